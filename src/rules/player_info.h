@@ -1,0 +1,149 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/date.h"
+#include "core/event.h"
+#include "core/registry.h"
+#include "data/records.h"
+#include "rules/shell.h"
+
+namespace jiaye {
+
+class AchievesManage;
+class Auction;
+class AwardManage;
+class BulidManage;
+class CompanyManage;
+class CoomperatorManager;
+class DayCycle;
+class HospitalManage;
+class ItmePriceManage;
+class ManagerManage;
+class MessageManage;
+class PlayerPacket;
+class RobotManager;
+class SATManage;
+class StockListClass;
+class UnLockManage;
+enum class AdAwardType;
+
+// All that a load or a time-back replaces. Nothing may keep a pointer into it from one frame to the next.
+struct GameState {
+  std::string name = " ";
+  Date time;
+  StateData::PlaySetting setting;
+  std::vector<StateData::HistoryCollect> historyCollects;
+
+  std::unique_ptr<PlayerPacket> packet;   // The warehouse of all companies.
+  std::unique_ptr<PlayerPacket> collect;  // Collectibles, cards and pills.
+  std::unique_ptr<SATManage> SatManage;
+  std::unique_ptr<CompanyManage> myPLine;
+  std::unique_ptr<ItmePriceManage> itemPrices;
+  std::unique_ptr<MessageManage> message;
+  std::unique_ptr<StockListClass> stock;
+  std::unique_ptr<BulidManage> buildManage;
+  std::unique_ptr<Auction> auction;
+  std::unique_ptr<ManagerManage> managers;
+  std::unique_ptr<HospitalManage> hospital;
+  std::unique_ptr<UnLockManage> unLockManage;
+  std::unique_ptr<CoomperatorManager> coompManage;
+  std::unique_ptr<RobotManager> robotManage;
+  std::unique_ptr<AwardManage> awradManage;
+};
+
+// The root of one game: the player's cash, the date, and one manager per feature.
+// The object itself, with its events and its day cycle, stays the same through a time-back.
+class PlayerInfo : public BaseInter, public GameState {
+ public:
+  // The game being played, or null.
+  static PlayerInfo* Instance();
+
+  // A new game, as yet without money or company.
+  PlayerInfo(Shell& shell, AchievesManage& achieves, Date time);
+  // A saved game. Throws when the text is damaged or makes no sense.
+  PlayerInfo(Shell& shell, AchievesManage& achieves, std::string_view saveText);
+  ~PlayerInfo() override;
+
+  Date GameTime() const { return time; }
+
+  // Personal cash, and the total of all company funds.
+  double flowMoney() const { return flowMoney_; }
+  double fixedMoney() const { return fixedMoney_; }
+  double GetAllUseMoney() const { return flowMoney_; }
+  void GetMoney(double amount);
+  bool UseMoney(double amount);
+  void RefreshFixedMoney();
+
+  // Prices, and the factors that research, managers, deals and the robot race give a company type.
+  float GetMakeSpeedAddition(std::string_view id, std::string_view com) const;
+  float GetMarketSellSpeedAddition(std::string_view id, std::string_view com) const;
+  float GetMakeByRawMoneyAddition(std::string_view id, std::string_view com) const;
+  float GetMarketSellPriceAddition(std::string_view id, std::string_view com) const;
+  float GetMakeCostAddition(std::string_view id, std::string_view com) const;
+  float GetItemBuyPrice(std::string_view id);
+  float GetItemBuyPrice(std::string_view id, std::string_view com);
+  float GetItemSellPrice(std::string_view id, std::string_view com);
+  float GetItemSpread(std::string_view id) const;
+
+  // The collection (economy/collection.cpp).
+  void AddCollect(std::string_view id, int num);
+  bool UseCollect(std::string_view id, int num);
+  float GetCollectNum(std::string_view id) const;
+  int GetCharm() const;
+
+  // The end of a day, saving and the time machine (player_saves.cpp).
+  void AccountOnDay();
+  void SaveData();
+  int GetBankDays() const;
+  void GotoTenDayLast(int days);
+
+  // Rewarded adverts (rewards/adverts.cpp).
+  void ShowAdAward(bool isNeedCD = true);
+  void ADRewardLifeMed();
+  void ShowRobotAward();
+  void GetADAward();
+
+  // Purchases, gifts and what carries over between games (rewards/delivery.cpp).
+  bool ChargeResult(std::string_view id, int num);
+  bool GetExchangeGifts(std::string_view exchangecode, std::string_view num);
+  void ShareGetTool();
+  void NewGameAddCollect();
+  bool IsFirstpackage() const;
+  void ShowFirstpackageshare();
+  // Tells the platform of a win or a bankruptcy.
+  void ReportOutcome(bool hasComplete) const;
+
+  Shell& shell;
+  AchievesManage& achieves;
+  const std::unique_ptr<DayCycle> day;
+
+  AdAwardType nowAwardID{};
+  bool lookAdRewar = false;
+  Action donationAction;
+
+  // These two arrive with the next pump of the clock.
+  Event<double> OnFlowChange;
+  Event<double> OnFixedChange;
+  // A time-back has replaced the managers, and with them their events.
+  Event<> OnReloaded;
+
+  // For the achievements. These are raised at once.
+  Event<double> JudgeGetMoney;
+  Event<double> JudgeGameTimes;
+  Event<> JudgeCompanyWasCreatedTenYear;
+  Event<> JudgeCharm;
+  Event<int> JudgeGamePass;
+  Event<> JudgePassedGameWithOneCompany;
+  Event<> JudgePassedGameWithUnlockAllTech;
+
+ private:
+  double flowMoney_ = 0;
+  double historyMaxflowmoney_ = 0;
+  double fixedMoney_ = 0;
+};
+
+}  // namespace jiaye
