@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/records/save_time.h"
+
+namespace jiaye::StateData {
+
+// For each advert reward, the game day from which it is ready again; -1 means ready.
+struct AwardData {
+  std::vector<int> Data;
+
+  JIAYE_RECORD(AwardData, Data);
+};
+
+// The state of one achievement.
+struct AchieveData {
+  Text Id;
+  bool Iscomplete = false;
+  bool ThisGameISComplete = false;
+  Nullable<SaveTime> Time;
+  float value = 0;  // Progress, from 0 to 1.
+
+  JIAYE_RECORD(AchieveData, Id, Iscomplete, ThisGameISComplete, Time, value);
+};
+
+// The settings file: the achievements and all else that outlives a game.
+struct Achieves {
+  std::vector<AchieveData> Achieves_;
+  std::vector<std::string> LastAchieves;  // The latest completions, oldest first.
+  int TimeTimes = 0;                      // Time-back energy.
+  bool IsBuyGreenHandPacket = false;
+  int NiuCardNum = 0;
+  int XiongCardNum = 0;
+  int TreasurecardNum = 0;
+  bool IsBuyTreasurecard = false;  // A used card's treasure is still to be auctioned.
+  int angelmoneynum = 0;
+  int hpboxnum = 0;
+  int timebacknum = 0;
+  int indinvitationnum = 0;
+  int buyhpgiftbagnum = 0;
+  int buymoneygiftbagnum = 0;
+  Text shareNewsvision;  // The version in which sharing was last rewarded.
+  Text playname;
+
+  JIAYE_RECORD(Achieves, Achieves_, LastAchieves, TimeTimes, IsBuyGreenHandPacket, NiuCardNum, XiongCardNum,
+               TreasurecardNum, IsBuyTreasurecard, angelmoneynum, hpboxnum, timebacknum, indinvitationnum,
+               buyhpgiftbagnum, buymoneygiftbagnum, shareNewsvision, playname);
+};
+
+}  // namespace jiaye::StateData

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "core/date.h"
+#include "data/records/members.h"
+
+namespace jiaye {
+namespace StateData {
+
+// A date as the records hold it, with the Gregorian year.
+struct SaveTime {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+
+  JIAYE_RECORD(SaveTime, Year, Month, Day);
+};
+
+}  // namespace StateData
+
+// The records that a running game holds are the ones that its files hold.
+namespace SaveData = StateData;
+
+using StateData::SaveTime;
+
+// "3月5日", "考拉72年3月5日" and "考拉72年3月".
+enum class DateStyle { MonthDay, Full, YearMonth };
+
+inline namespace TarnelTool {
+namespace ToolExent {
+
+SaveTime toSaveTime(Date date);
+
+// Throws for a day that does not exist.
+Date ToDateTime(const SaveTime& time);
+
+std::string ToString(const SaveTime& time, DateStyle style);
+
+}  // namespace ToolExent
+}  // namespace TarnelTool
+}  // namespace jiaye

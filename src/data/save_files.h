@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The save files, each one line of scrambled text. Every failure throws and leaves the earlier files whole.
+namespace jiaye {
+inline namespace TarnelTool {
+namespace RWLocalFile {
+
+bool IsHaveFile(const std::string& path);
+
+// The unscrambled text, in which the closing line feed has become one stray character. Nothing for a missing file.
+std::optional<std::string> ReadFileToString(const std::string& path);
+
+// The same up to the first line break, which is how a backup is read.
+std::optional<std::string> ReadFirstLine(const std::string& path);
+
+// Replaces the file `fileName` in the folder `path`, which is made if need be.
+void WriteFile(const std::string& path, std::string_view fileName, std::string_view data);
+
+// Keep is for the first save after a restore, when the main file is damaged and the backup is the good one.
+enum class Backup { Rotate, Keep };
+
+// Writes `fileName`.sav in the folder `filePath`. The file that it replaces becomes `fileName`.bank.
+void SaveString(std::string_view str, const std::string& filePath, std::string_view fileName,
+                Backup backup = Backup::Rotate);
+
+// Deletes a file, or a folder with all that is in it. False when there was nothing to delete.
+bool DelectFile(const std::string& path);
+
+}  // namespace RWLocalFile
+}  // namespace TarnelTool
+}  // namespace jiaye
