@@ -1,0 +1,137 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/ordered_map.h"
+#include "core/registry.h"
+#include "data/records.h"
+
+namespace jiaye {
+
+class PlayerInfo;
+class Shell;
+
+// What an achievement measures. The numbers are those of the table's "type" column.
+enum class AchieveKind {
+  None,
+  GameDays,
+  CompanyFounded,
+  CompanyFunds,
+  Research,
+  Medicine,
+  Operations,
+  RobotLevels,
+  Buildings,
+  BuildingRooms,
+  GamePassed,
+  Charm,
+  PassedWithOneCompany,
+  PassedWithAllResearch,
+  SecondCompanyYears,
+};
+
+// One row of the "Achieve" table.
+struct Achievement {
+  std::string id;
+  std::string name;
+  std::string icon;
+  std::string desc;
+  AchieveKind kind = AchieveKind::None;
+  std::string value;  // The target: a number, or for some kinds a company type.
+  std::string pre;    // The neighbours in the chain. At its ends they name no row.
+  std::string next;
+  int score = 0;
+};
+
+// The tabs of the achievement list.
+enum class AchieveFilter { All = 1, Completed, Uncompleted };
+
+// The achievements, and the settings record that holds them beside all else that outlives a game.
+// Every change of a card counter, flag or text is written at once; if that fails, it is written with the next save.
+class AchievesManage : public BaseInter {
+ public:
+  // Reads the settings file and enters the registry.
+  explicit AchievesManage(Shell& shell);
+
+  // Throws when the file cannot be written.
+  void Save() const;
+
+  void StartNewGame();
+  // Starts to judge a game, new or continued.
+  void setPlayInfo(PlayerInfo& play);
+
+  // Both are null for an id that they do not know.
+  const Achievement* FindRow(std::string_view id) const { return config_.Find(id); }
+  const StateData::AchieveData* FindState(std::string_view id) const;
+  bool IsComplete(std::string_view id) const;
+
+  // The queries for the screens pass over ids that the table no longer has.
+  int GetNumOfAchieves() const;
+  int GetNumOfCompleted() const;
+  // The points earned, and the points there are.
+  std::pair<int, int> GetScore() const;
+  // The last three completions of this game, oldest first.
+  std::vector<std::string> LastAchieves() const;
+  // The one step of each chain that a tab shows.
+  std::vector<std::string> GetParents(AchieveFilter mode) const;
+  // The earlier steps of a chain, nearest first.
+  std::vector<std::string> GetChildren(std::string_view id) const;
+
+  // The time machine's energy. It is written with the next save of the game.
+  int GetTimeBackTimes() const { return data_.TimeTimes; }
+  void ResetTimeBackTimes() { data_.TimeTimes = 0; }
+  int AddTimeBackTimes();
+
+  // Cards that were bought or given and are not yet used, by item id. Other items have no counter and are ignored.
+  int GetCardNum(std::string_view itemId) const;
+  void SetBuydata(std::string_view itemId, int num);
+  // Stops at 0, since a card won in play was never counted.
+  void SpendCard(std::string_view itemId, int num);
+
+  // How many gift bags were ever bought.
+  int Buyhpgiftbagnum() const { return data_.buyhpgiftbagnum; }
+  int Buymoneygiftbagnum() const { return data_.buymoneygiftbagnum; }
+  void SetBuyhpgiftbagnum(int num);
+  void SetBuymoneygiftbagnum(int num);
+
+  // A treasure card has been used, and the next auction owes its treasure.
+  bool isBuyTreasurecard() const { return data_.IsBuyTreasurecard; }
+  void SetIsBuyTreasurecard(bool isOwed);
+
+  // The version of the application in which a share was last rewarded.
+  const std::optional<std::string>& ShareNewsvision() const { return data_.shareNewsvision; }
+  void SetShareNewsvision(std::string_view version);
+
+  const std::optional<std::string>& PlayName() const { return data_.playname; }
+  void SetPlayName(std::string_view name);
+
+  Shell& shell;
+
+ private:
+  // One achievement's ear on the running game.
+  struct Judge : Owner {
+    explicit Judge(const Achievement& achievement) : row(achievement) {}
+
+    const Achievement& row;
+    bool isDone = false;
+  };
+
+  void Load();
+  void SaveOrLog() const;
+
+  void Listen(PlayerInfo& play, Judge& judge);
+  void SetValue(PlayerInfo& play, Judge& judge, float progress);
+  void CompleteAchieve(PlayerInfo& play, const Achievement& row);
+  StateData::AchieveData& StateOf(const Achievement& row);
+
+  OrderedMap<Achievement> config_;
+  StateData::Achieves data_;
+  std::deque<Judge> judges_;
+};
+
+}  // namespace jiaye
