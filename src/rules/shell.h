@@ -32,7 +32,8 @@ class Shell : public Dialogs {
 
   // Choices that need a screen. The callback runs only if the player confirms.
   virtual void ChooseCompany(std::function<void(const std::string& typeId)> /*onChosen*/) {}
-  virtual void ChooseStock(std::function<void(const std::string& stockId)> /*onChosen*/) {}
+  virtual void ChooseStock(const std::string& /*cardId*/,
+                           std::function<void(const std::string& stockId)> /*onChosen*/) {}
   virtual void ShowSetBackTime(Action /*beforeGoingBack*/) {}
 
   // Adverts.
