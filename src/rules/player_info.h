@@ -9,6 +9,7 @@
 #include "core/event.h"
 #include "core/registry.h"
 #include "data/records.h"
+#include "data/time_back_file.h"
 #include "rules/shell.h"
 
 namespace jiaye {
@@ -17,6 +18,7 @@ class AchievesManage;
 class Auction;
 class AwardManage;
 class BulidManage;
+class Catalog;
 class CompanyManage;
 class CoomperatorManager;
 class DayCycle;
@@ -62,9 +64,14 @@ class PlayerInfo : public BaseInter, public GameState {
   // The game being played, or null.
   static PlayerInfo* Instance();
 
+  // The difficulty that a save was played on. It needs no tables, so the right ones can be loaded first.
+  // Throws when the text is damaged.
+  static DifficultyMode SavedDifficulty(std::string_view saveText);
+
   // A new game, as yet without money or company.
   PlayerInfo(Shell& shell, AchievesManage& achieves, Date time);
-  // A saved game. Throws when the text is damaged or makes no sense.
+  // A saved game, at the speed it was saved with. Throws when the text is damaged or makes no sense, and then leaves
+  // no trace.
   PlayerInfo(Shell& shell, AchievesManage& achieves, std::string_view saveText);
   ~PlayerInfo() override;
 
@@ -97,9 +104,14 @@ class PlayerInfo : public BaseInter, public GameState {
 
   // The end of a day, saving and the time machine (player_saves.cpp).
   void AccountOnDay();
+  // A game that is won or lost is never saved. A failure is told to the player and does not throw.
   void SaveData();
-  int GetBankDays() const;
-  void GotoTenDayLast(int days);
+  // For a game restored from the backup, which the damaged main file must not replace.
+  void KeepBackupAtNextSave() { keepsBackup_ = true; }
+  // How many days the time machine can go back; -1 before the first save.
+  int GetBankDays() const { return bankData_.Count() - 1; }
+  // False, with nothing changed, when there is no such day or it cannot be read.
+  bool GotoTenDayLast(int days);
 
   // Rewarded adverts (rewards/adverts.cpp).
   void ShowAdAward(bool isNeedCD = true);
@@ -119,6 +131,7 @@ class PlayerInfo : public BaseInter, public GameState {
 
   Shell& shell;
   AchievesManage& achieves;
+  const std::unique_ptr<const Catalog> catalog;
   const std::unique_ptr<DayCycle> day;
 
   AdAwardType nowAwardID{};
@@ -141,9 +154,19 @@ class PlayerInfo : public BaseInter, public GameState {
   Event<> JudgePassedGameWithUnlockAllTech;
 
  private:
+  void InitPlayinfo(std::string_view saveText);
+  void LoadManagers(StateData::PlayerData& data);
+  StateData::PlayerData MakeRecord() const;
+  bool IsOver() const;
+  void AnnounceCash();
+
   double flowMoney_ = 0;
   double historyMaxflowmoney_ = 0;
   double fixedMoney_ = 0;
+
+  TimeBackFile bankData_;
+  bool keepsBackup_ = false;
+  bool isSavingBroken_ = false;  // The player has been told, and is not told again until a save has worked.
 };
 
 }  // namespace jiaye

@@ -1,0 +1,19 @@
+#include "rules/economy/money.h"
+
+#include <cmath>
+
+#include "data/unit.h"
+
+namespace jiaye {
+
+double AngelMoney(Date today) {
+  constexpr float kFirstHundreds = 35;
+  constexpr float kGrowth = 1.1f;
+  constexpr int kGrowthDays = 14;
+
+  const int steps = DaysBetween(Unit::StartTime, today) / kGrowthDays;
+  const float hundreds = std::floor(kFirstHundreds * std::pow(kGrowth, static_cast<float>(steps)));
+  return std::min(static_cast<double>(hundreds) * Unit::AwardMoney, kMaxBalance);
+}
+
+}  // namespace jiaye

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/ordered_map.h"
+#include "data/records/economy.h"
+
+namespace jiaye {
+
+class PlayerInfo;
+
+// A store of items by id: the warehouse, or the collection. A warehouse entry takes up room in the company that first
+// put the item there, whoever handles it later. An entry that is used up stays, with a quantity of 0.
+class PlayerPacket {
+ public:
+  enum class Kind { Warehouse, Collection };
+
+  PlayerPacket(PlayerInfo& play, Kind kind, const std::vector<StateData::Warehouse>& data = {});
+
+  float getNum(std::string_view id) const;
+
+  // Nothing is refused here: callers test the free space themselves.
+  void AddItem(std::string_view id, float addNum, std::string_view comTypeId = {});
+
+  // Takes the whole quantity, or nothing.
+  bool UseItem(std::string_view id, float useNum);
+
+  float GetALLCharm() const;
+
+  // The entries in the order in which they first arrived.
+  const OrderedMap<StateData::Warehouse>& entries() const { return packet_; }
+  std::vector<StateData::Warehouse> SaveData() const;
+
+ private:
+  void MoveCapacity(const StateData::Warehouse& entry, float amount);
+
+  PlayerInfo& play_;
+  OrderedMap<StateData::Warehouse> packet_;
+};
+
+}  // namespace jiaye
