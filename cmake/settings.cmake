@@ -21,6 +21,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+# Saves written with one key cannot be read with another, and 3 is the only key that every save text survives.
+set(JIAYE_SCRAMBLE_KEY 3 CACHE STRING "The byte that scrambles save files and bundles")
+
 set(JIAYE_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 if(JIAYE_SANITIZE)
   add_compile_options(-fsanitize=${JIAYE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -Og)

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The save files, each one line of scrambled text. Every failure throws and leaves the earlier files whole.
 namespace jiaye {
@@ -19,6 +20,9 @@ std::optional<std::string> ReadFirstLine(const std::string& path);
 
 // Replaces the file `fileName` in the folder `path`, which is made if need be.
 void WriteFile(const std::string& path, std::string_view fileName, std::string_view data);
+
+// Replaces the file at `path` with a text that has been scrambled already, piece by piece.
+void WriteScrambled(const std::string& path, std::vector<std::string_view> pieces, const std::string& backupPath = {});
 
 // Keep is for the first save after a restore, when the main file is damaged and the backup is the good one.
 enum class Backup { Rotate, Keep };

@@ -25,8 +25,9 @@ struct Range {
 // One value of a table. A malformed number is logged and reads as 0.
 class Cell {
  public:
-  Cell(std::string place, std::string text) : place_(std::move(place)), text_(std::move(text)) {}
+  Cell(std::shared_ptr<const std::string> rowPlace, std::string_view column, std::string_view text);
 
+  const std::string& Column() const { return column_; }
   const std::string& String() const { return text_; }
   int Int() const;
   float Float() const;
@@ -40,7 +41,10 @@ class Cell {
   Range<float> FloatRange() const;
 
  private:
-  std::string place_;
+  std::string Place() const;
+
+  std::shared_ptr<const std::string> rowPlace_;
+  std::string column_;
   std::string text_;
   mutable std::optional<int> int_;
   mutable std::optional<float> float_;
@@ -70,8 +74,8 @@ class Row {
   const Cell* Find(std::string_view column) const;
 
   std::string key_;
-  std::string place_;
-  std::vector<std::pair<std::string, Cell>> cells_;
+  std::shared_ptr<const std::string> place_;
+  std::vector<Cell> cells_;
 };
 
 struct XmlTable;

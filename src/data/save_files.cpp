@@ -1,0 +1,62 @@
+#include "data/save_files.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "core/atomic_file.h"
+#include "core/log.h"
+#include "data/scramble.h"
+
+namespace jiaye {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::optional<std::string> ReadScrambled(const std::string& path) {
+  if (!RWLocalFile::IsHaveFile(path)) return std::nullopt;
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  if (bytes && bytes->starts_with(kByteOrderMark)) bytes->erase(0, kByteOrderMark.size());
+  return bytes;
+}
+
+}  // namespace
+
+bool RWLocalFile::IsHaveFile(const std::string& path) {
+  Log::Info("读取路径：" + path);
+  std::error_code missing;
+  return std::filesystem::is_regular_file(path, missing);
+}
+
+std::optional<std::string> RWLocalFile::ReadFileToString(const std::string& path) {
+  const std::optional<std::string> bytes = ReadScrambled(path);
+  if (!bytes) return std::nullopt;
+  return OtherTool::ScrambleText(*bytes);
+}
+
+std::optional<std::string> RWLocalFile::ReadFirstLine(const std::string& path) {
+  const std::optional<std::string> bytes = ReadScrambled(path);
+  if (!bytes) return std::nullopt;
+  return OtherTool::ScrambleText(std::string_view(*bytes).substr(0, bytes->find_first_of("\n\r")));
+}
+
+void RWLocalFile::WriteFile(const std::string& path, std::string_view fileName, std::string_view data) {
+  WriteScrambled(fmt::format("{}/{}", path, fileName), {OtherTool::ScrambleText(data)});
+}
+
+void RWLocalFile::WriteScrambled(const std::string& path, std::vector<std::string_view> pieces,
+                                 const std::string& backupPath) {
+  pieces.insert(pieces.begin(), kByteOrderMark);
+  pieces.push_back("\n");
+  ReplaceFile(path, pieces, backupPath);
+}
+
+void RWLocalFile::SaveString(std::string_view str, const std::string& filePath, std::string_view fileName,
+                             Backup backup) {
+  const std::string stem = fmt::format("{}/{}", filePath, fileName);
+  WriteScrambled(stem + ".sav", {OtherTool::ScrambleText(str)}, backup == Backup::Rotate ? stem + ".bank" : "");
+}
+
+bool RWLocalFile::DelectFile(const std::string& path) { return std::filesystem::remove_all(path) > 0; }
+
+}  // namespace jiaye
