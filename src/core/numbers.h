@@ -20,4 +20,10 @@ constexpr Integer Trunc(double value) {
 // Narrows a sum or product that was formed in 64 bits.
 constexpr int Saturate(int64_t value) { return Trunc(static_cast<double>(value)); }
 
+// Adds to a number that came from a save, and so may be anything.
+constexpr void AddTo(int& value, int64_t amount) { value = Saturate(value + amount); }
+
+// Finite and not negative, as a saved price or length has to be.
+constexpr bool IsAmount(double value) { return value >= 0 && value <= std::numeric_limits<double>::max(); }
+
 }  // namespace jiaye

@@ -83,6 +83,12 @@ class PlayerInfo : public BaseInter, public GameState {
   double GetAllUseMoney() const { return flowMoney_; }
   void GetMoney(double amount);
   bool UseMoney(double amount);
+  // UseMoney for something that the player has asked for: when the cash is short, the angel fund is offered.
+  bool PayOrOfferAngelFund(double amount) {
+    if (UseMoney(amount)) return true;
+    shell.OfferAngelFund([&shell = shell] { shell.ShowBarPanel(); });
+    return false;
+  }
   void RefreshFixedMoney();
 
   // Prices, and the factors that research, managers, deals and the robot race give a company type.

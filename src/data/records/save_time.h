@@ -39,4 +39,10 @@ std::string ToString(const SaveTime& time, DateStyle style);
 
 }  // namespace ToolExent
 }  // namespace TarnelTool
+
+// Throws for a date that is missing or does not exist.
+inline void CheckDate(const Nullable<SaveTime>& time) { ToolExent::ToDateTime(*time); }
+
+inline int DaysSince(const SaveTime& time, Date today) { return DaysBetween(ToolExent::ToDateTime(time), today); }
+
 }  // namespace jiaye

@@ -23,6 +23,12 @@ class MessageManage {
   void addMessage(std::string_view str, MessageType type, std::string_view id = {}, Action OnClick = {},
                   const std::vector<std::string>& parma = {});
 
+  // The same for a message whose line in the log is the text of its own row.
+  void Announce(MessageType type, std::string_view id, Action OnClick = {},
+                const std::vector<std::string>& parma = {}) {
+    addMessage(GetMessageBuyID(id), type, id, std::move(OnClick), parma);
+  }
+
   // The text of a "Msg" row, with its escape sequences resolved.
   std::string GetMessageBuyID(std::string_view id) const;
 

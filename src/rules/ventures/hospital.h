@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,12 +86,12 @@ class HospitalManage {
 
   void SetState(IllnessState state);
   void EnterState(IllnessState state);
-  int DaysLeftInState() const;
+  std::optional<int> DaysLeftInState() const;  // Nothing for a state that does not end by itself.
   void RefreshState();
-  void EndGrace();
+  void LeaveState();
   void EndSurgery();
   void InitWorsenEvent(const Worsening& worsening);
-  void StartWorsenEvent(const Worsening& worsening);
+  void StartWorsenEvent(const Worsening& worsening, std::string_view news);
   void Heal(int hp);
   bool UsePill(std::string_view id, int num, int hp);
   void CheckHealth();
@@ -110,6 +111,7 @@ class HospitalManage {
 
   bool isDead_ = false;
   bool isGameLost_ = false;
+  Owner lifetime_;
 };
 
 }  // namespace jiaye

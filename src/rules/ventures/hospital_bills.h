@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "data/records/ventures.h"
 
 namespace jiaye {

@@ -67,6 +67,11 @@ class RobotManager {
   void Accounts();
 
  private:
+  struct Winnings {
+    int salesBonus = 0;
+    std::vector<std::string> gifts;  // One is drawn. An empty id is a blank.
+  };
+
   bool MayEnter(std::string_view comid) const;
   int DaysIntoPhase() const;
   void GrowRobots(int daysSinceUnlock);
@@ -84,8 +89,7 @@ class RobotManager {
   int unlockDay_;  // Also the length of a phase.
   int upgradeScore_;
   int applyMoney_;
-  std::array<int, Robots::kPodium> addtionValue_{};
-  std::array<std::vector<std::string>, Robots::kPodium> gifts_;  // An empty id is a blank.
+  std::array<Winnings, Robots::kPodium> podium_;
 };
 
 }  // namespace jiaye

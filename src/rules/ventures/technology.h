@@ -19,9 +19,9 @@ struct Technology {
   int grow = 0;   // What each level adds to the price, in percent.
   int days = 0;   // How long each level takes.
 
-  std::string icon = {};  // The robot's only.
-  int value = 0;          // The hospital's only: the effect of one level.
-  int medpct = 0;         // The hospital's only: the weight in the chance of making a pill.
+  std::string icon;  // The robot's only.
+  int value = 0;     // The hospital's only: the effect of one level.
+  int medpct = 0;    // The hospital's only: the weight in the chance of making a pill.
 };
 
 // The technologies of one table, joined with the levels that a game has reached in them.
@@ -49,6 +49,8 @@ class TechnologyList {
   std::vector<Technology> table_;
   std::vector<StateData::HospitalSkill>& skills_;
 };
+
+int SumOfLevels(const std::vector<StateData::HospitalSkill>& skills);
 
 // An upgrade is due once this is 0 or less.
 int UpgradeDaysLeft(const StateData::UpdateSATDate& upgrade, Date today);
