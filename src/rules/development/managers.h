@@ -67,9 +67,11 @@ class ManagerManage {
   const StateData::ManagerManageData& Save() const { return data_; }
 
  private:
+  void CheckManager(const StateData::ManagerData& manager) const;
+  std::ptrdiff_t CountListings(std::string_view id) const;
   void SetManagerSkillInfo(StateData::ManagerData& manager) const;
   int GetAdditionByType(std::string_view type, std::string_view com) const;
-  void Release(std::string_view com);
+  void Release(const StateData::ManagerData& manager);
 
   PlayerInfo& play_;
   OrderedMap<ManagerProfile> profiles_;
