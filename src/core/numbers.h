@@ -26,4 +26,14 @@ constexpr void AddTo(int& value, int64_t amount) { value = Saturate(value + amou
 // Finite and not negative, as a saved price or length has to be.
 constexpr bool IsAmount(double value) { return value >= 0 && value <= std::numeric_limits<double>::max(); }
 
+// Far enough from the limits of their types that the rules can go on counting and multiplying with saved numbers.
+template <class... Numbers>
+constexpr bool AreModest(Numbers... values) {
+  const auto isModest = [](auto value) {
+    const double limit = std::same_as<decltype(value), int> ? 1e9 : 1e15;
+    return -limit <= static_cast<double>(value) && static_cast<double>(value) <= limit;
+  };
+  return (isModest(values) && ...);
+}
+
 }  // namespace jiaye

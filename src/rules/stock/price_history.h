@@ -17,7 +17,6 @@ class PriceHistory {
 
   // Valid until the next Append.
   std::span<const float> Points() const { return std::span(points_).subspan(dropped_); }
-  std::vector<float> ToVector() const { return {Points().begin(), Points().end()}; }
   double Sum() const { return sum_; }
 
   // The change of `now` as a fraction of the last point, or of the one before it when `now` is the last point.

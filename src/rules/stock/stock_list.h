@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/owner.h"
 #include "rules/stock/stock_info.h"
 #include "rules/stock/stock_market.h"
 

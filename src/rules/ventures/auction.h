@@ -52,7 +52,7 @@ class Auction {
 
  private:
   void InitItem();
-  void DrawLot(StateData::AuctionitemData& lot, Collectible::Sold kind) const;
+  StateData::AuctionitemData DrawLot(Collectible::Sold kind, int factor) const;
   std::string DrawFreeIcon(const RivalRow& row) const;
   float LimitOf(const StateData::AuctionNpcData& rival, float startprice) const;
 

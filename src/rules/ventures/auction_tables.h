@@ -22,6 +22,9 @@ struct Collectible {
   int raisePercent = 0;  // What each bid adds, in percent of the start price.
   Sold sold = Sold::Never;
   bool usable = false;
+
+  // A description, with the charm of one piece on a line of its own.
+  std::string Caption(const std::string& text) const { return text + "\n魅力值:" + std::to_string(addcharm); }
 };
 
 // A kind of rival bidder.
