@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <utf8proc.h>
+
 namespace jiaye {
 namespace {
 
@@ -66,6 +68,27 @@ std::string Unescape(std::string_view text) {
     }
   }
   return result;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  constexpr char16_t kReplacement = 0xFFFD;
+  constexpr int kFirstPaired = 0x10000;
+  std::u16string units;
+  while (!text.empty()) {
+    utf8proc_int32_t code = 0;
+    const auto length =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
+    if (length < 1) {
+      units += kReplacement;
+    } else if (code < kFirstPaired) {
+      units += static_cast<char16_t>(code);
+    } else {
+      units += static_cast<char16_t>(0xD800 + ((code - kFirstPaired) >> 10));
+      units += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    }
+    text.remove_prefix(length < 1 ? 1 : length);
+  }
+  return units;
 }
 
 size_t CountCharacters(std::string_view text) { return std::count_if(text.begin(), text.end(), StartsCharacter); }

@@ -20,6 +20,9 @@ std::string FillIn(std::string_view pattern, const std::vector<std::string>& val
 // Resolves \n, \t, \r, \" and \\ as the tables write them. Any other backslash stays as it stands.
 std::string Unescape(std::string_view text);
 
+// A byte that belongs to no character becomes U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+
 size_t CountCharacters(std::string_view text);
 std::string_view FirstCharacters(std::string_view text, size_t count);
 

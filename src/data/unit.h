@@ -24,6 +24,9 @@ inline DifficultyMode nowDifficulty = DifficultyMode::Easy;
 // The company chosen to enter the robot race through an advert.
 inline std::string nowRobotSelect;
 
+// What the game server answered to the login. No request is sent, so it stays empty.
+inline std::string loginData;
+
 // Day 1 of every game.
 constexpr Date StartTime = std::chrono::year(1970) / 1 / 1;
 

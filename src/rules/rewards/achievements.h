@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,7 +8,7 @@
 
 #include "core/ordered_map.h"
 #include "core/registry.h"
-#include "data/records.h"
+#include "data/records/rewards.h"
 
 namespace jiaye {
 
@@ -42,8 +41,9 @@ struct Achievement {
   std::string icon;
   std::string desc;
   AchieveKind kind = AchieveKind::None;
-  std::string value;  // The target: a number, or for some kinds a company type.
-  std::string pre;    // The neighbours in the chain. At its ends they name no row.
+  double target = 0;        // Of the kinds that count.
+  std::string companyType;  // Of the kinds that concern one company.
+  std::string pre;          // The neighbours in the chain. At its ends they name no row.
   std::string next;
   int score = 0;
 };
@@ -59,7 +59,7 @@ class AchievesManage : public BaseInter {
   explicit AchievesManage(Shell& shell);
 
   // Throws when the file cannot be written.
-  void Save() const;
+  void Save();
 
   void StartNewGame();
   // Starts to judge a game, new or continued.
@@ -104,10 +104,10 @@ class AchievesManage : public BaseInter {
   void SetIsBuyTreasurecard(bool isOwed);
 
   // The version of the application in which a share was last rewarded.
-  const std::optional<std::string>& ShareNewsvision() const { return data_.shareNewsvision; }
+  const Text& ShareNewsvision() const { return data_.shareNewsvision; }
   void SetShareNewsvision(std::string_view version);
 
-  const std::optional<std::string>& PlayName() const { return data_.playname; }
+  const Text& PlayName() const { return data_.playname; }
   void SetPlayName(std::string_view name);
 
   Shell& shell;
@@ -115,23 +115,27 @@ class AchievesManage : public BaseInter {
  private:
   // One achievement's ear on the running game.
   struct Judge : Owner {
-    explicit Judge(const Achievement& achievement) : row(achievement) {}
+    Judge(const Achievement& achievement, StateData::AchieveData& entry) : row(achievement), state(entry) {}
 
     const Achievement& row;
-    bool isDone = false;
+    StateData::AchieveData& state;
   };
 
   void Load();
-  void SaveOrLog() const;
+  void SaveOrLog();
 
+  void InitAction(PlayerInfo& play);
   void Listen(PlayerInfo& play, Judge& judge);
   void SetValue(PlayerInfo& play, Judge& judge, float progress);
-  void CompleteAchieve(PlayerInfo& play, const Achievement& row);
-  StateData::AchieveData& StateOf(const Achievement& row);
+  void CompleteAchieve(PlayerInfo& play, Judge& judge);
 
   OrderedMap<Achievement> config_;
   StateData::Achieves data_;
+  bool isFileUnreadable_ = false;
+
+  // The judges point into the record's list, which grows only while there are none.
   std::deque<Judge> judges_;
+  Owner game_;
 };
 
 }  // namespace jiaye

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records.h"
+#include "data/records/rewards.h"
 
 namespace jiaye {
 
@@ -25,9 +25,6 @@ class AwardManage {
   // The daily reminder of the angel fund.
   void Account();
 
-  // What the angel fund pays today, as an advert or as a card.
-  double GetAwardMoney() const;
-
   // Enough adverts have been watched for the time machine, or for the faster speed.
   bool IsTimeBackCharged() const;
   bool IsSpeedCharged() const;
@@ -39,7 +36,8 @@ class AwardManage {
   // Flips the faster speed, or says that it is not yet earned.
   bool ChangeSpeed();
 
-  // The angel fund for a bidder who is short of cash. Whatever the outcome, the auction is told to go on.
+  // The angel fund for a bidder who is short of cash. True when the advert starts. The auction goes on after its
+  // reward, or after the notice that it is not ready.
   bool ADRewardMoneyMed();
 
  private:

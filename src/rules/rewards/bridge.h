@@ -10,6 +10,8 @@
 
 namespace jiaye {
 
+class Text;
+
 enum class shareType { Non = -1, shareString, shareNews, shareImagfirst, shareImagfirstpackage };
 
 // Holds the one handler of a callback. A later handler replaces the earlier, and each ends with its owner.
@@ -56,7 +58,7 @@ class AndroidSDK : private Owner {
   void DeliverNotice(std::string_view orderId, std::string_view secretCode) const;
 
   // Reports a game that began at `enterTime`, in seconds since 1970, as won or as bankrupt.
-  void EventUpload(std::string_view enterTime, bool hasComplete) const;
+  void EventUpload(std::string_view enterTime, bool hasComplete, const Text& roleName) const;
 
   // `bitmap` names a picture in the save folder.
   void Share(int sharechannel, int sharetype, std::string_view title, std::string_view content, std::string_view url,
@@ -71,7 +73,7 @@ class AndroidSDK : private Owner {
   HandlerSlot OnShareResult;
 
   HandlerSlot OnAdAwardFailed;
-  HandlerSlot OnExchangeGift;  // See RedeemGift.
+  HandlerSlot OnExchangeGift;  // See Shop::RedeemGift.
   HandlerSlot OnAgeCallBack;   // See ReadAgeAnswer.
   HandlerSlot OnBackKey;
   HandlerSlot OnLogin;

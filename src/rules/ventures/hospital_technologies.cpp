@@ -23,9 +23,9 @@ constexpr int kLevelsPerCharmStep = 5;
 // At this level a technology gives half of its weight to the chance of making a pill.
 constexpr float kHalfWeightLevel = 100;
 
-std::vector<Technology> ReadTechnologies() {
+std::vector<TechnologySpec> ReadTechnologies() {
   namespace column = ConfigField::Hostech;
-  std::vector<Technology> table;
+  std::vector<TechnologySpec> table;
   for (const Row& row : XmlData(ConfigName::Hostech)) {
     table.push_back({.id = row[column::id],
                      .name = row[column::name],
@@ -129,7 +129,7 @@ void HospitalTechnologies::TryToMakePill() {
 // The price of making a pill follows its chance, and not its own growth.
 void HospitalTechnologies::CaculMakeRatio() {
   float ratio = 0;
-  for (const Technology& technology : list_.table()) {
+  for (const TechnologySpec& technology : list_.table()) {
     const auto level = static_cast<float>(GetDataById(technology.id).Lv);
     ratio += level / (level + kHalfWeightLevel) * static_cast<float>(technology.medpct);
   }

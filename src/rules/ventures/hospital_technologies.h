@@ -30,7 +30,7 @@ class HospitalTechnologies {
   std::vector<StateData::HospitalSkill> Offered() const;
 
   // The description has the effect of one level filled in.
-  const Technology& Describe(std::string_view id) const { return list_.Describe(id); }
+  const TechnologySpec& Describe(std::string_view id) const { return list_.Describe(id); }
   const StateData::HospitalSkill& GetDataById(std::string_view id) const { return list_.Skill(id); }
   int CharmNeeded(std::string_view id) const;
 

@@ -12,12 +12,12 @@
 namespace jiaye {
 namespace {
 
-// Technology "1" raises the robot's first attribute, and so on.
+// TechnologySpec "1" raises the robot's first attribute, and so on.
 int AttributeOf(std::string_view id) { return MyConvert::StringToInt(id) - 1; }
 
-std::vector<Technology> ReadTechnologies() {
+std::vector<TechnologySpec> ReadTechnologies() {
   namespace column = ConfigField::RobotTech;
-  std::vector<Technology> table;
+  std::vector<TechnologySpec> table;
   for (const Row& row : XmlData(ConfigName::RobotTech)) {
     const int attribute = AttributeOf(row[column::id]);
     if (attribute < 0 || attribute >= Robots::kAttributes) Fail("RobotTech row {} names no attribute", row.Key());

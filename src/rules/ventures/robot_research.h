@@ -19,7 +19,7 @@ class RobotResearch {
   RobotResearch(PlayerInfo& play, StateData::RobotRaceData& data);
 
   const std::vector<StateData::HospitalSkill>& Skills() const { return data_.Skill; }
-  const Technology& Describe(std::string_view id) const { return list_.Describe(id); }
+  const TechnologySpec& Describe(std::string_view id) const { return list_.Describe(id); }
   bool IsAtLastLevel(std::string_view id) const;
   bool IsRunning() const { return data_.Updata.has_value(); }
 

@@ -19,16 +19,17 @@ constexpr int kHighestLevel = 1'000'000;
 
 }  // namespace
 
-std::vector<HospitalSkill> TechnologyList::FirstLevels(const std::vector<Technology>& table) {
+std::vector<HospitalSkill> TechnologyList::FirstLevels(const std::vector<TechnologySpec>& table) {
   std::vector<HospitalSkill> skills;
-  for (const Technology& technology : table) skills.push_back({technology.id, 0, static_cast<float>(technology.price)});
+  for (const TechnologySpec& technology : table)
+    skills.push_back({technology.id, 0, static_cast<float>(technology.price)});
   return skills;
 }
 
-TechnologyList::TechnologyList(std::vector<Technology> table, std::vector<HospitalSkill>& skills)
+TechnologyList::TechnologyList(std::vector<TechnologySpec> table, std::vector<HospitalSkill>& skills)
     : table_(std::move(table)), skills_(skills) {
   if (skills_.size() != table_.size()) Fail("{} technologies are recorded, not {}", skills_.size(), table_.size());
-  for (const Technology& technology : table_) {
+  for (const TechnologySpec& technology : table_) {
     const HospitalSkill& skill = Skill(technology.id);
     if (skill.Lv < 0 || skill.Lv > kHighestLevel || !IsAmount(skill.Money)) {
       Fail("technology {} has an impossible level or price", technology.id);
@@ -36,10 +37,10 @@ TechnologyList::TechnologyList(std::vector<Technology> table, std::vector<Hospit
   }
 }
 
-bool TechnologyList::Has(std::string_view id) const { return std::ranges::count(table_, id, &Technology::id) > 0; }
+bool TechnologyList::Has(std::string_view id) const { return std::ranges::count(table_, id, &TechnologySpec::id) > 0; }
 
-const Technology& TechnologyList::Describe(std::string_view id) const {
-  const auto found = std::ranges::find(table_, id, &Technology::id);
+const TechnologySpec& TechnologyList::Describe(std::string_view id) const {
+  const auto found = std::ranges::find(table_, id, &TechnologySpec::id);
   if (found == table_.end()) Fail("there is no technology {}", id);
   return *found;
 }

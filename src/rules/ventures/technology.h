@@ -11,7 +11,7 @@
 namespace jiaye {
 
 // A technology as its table describes it.
-struct Technology {
+struct TechnologySpec {
   std::string id;
   std::string name;
   std::string desc;
@@ -28,16 +28,16 @@ struct Technology {
 class TechnologyList {
  public:
   // The records of a new game.
-  static std::vector<StateData::HospitalSkill> FirstLevels(const std::vector<Technology>& table);
+  static std::vector<StateData::HospitalSkill> FirstLevels(const std::vector<TechnologySpec>& table);
 
   // Throws unless there is exactly one sound record for each technology.
-  TechnologyList(std::vector<Technology> table, std::vector<StateData::HospitalSkill>& skills);
+  TechnologyList(std::vector<TechnologySpec> table, std::vector<StateData::HospitalSkill>& skills);
 
-  const std::vector<Technology>& table() const { return table_; }
+  const std::vector<TechnologySpec>& table() const { return table_; }
   bool Has(std::string_view id) const;
 
   // These throw for an unknown id.
-  const Technology& Describe(std::string_view id) const;
+  const TechnologySpec& Describe(std::string_view id) const;
   const StateData::HospitalSkill& Skill(std::string_view id) const;
   StateData::HospitalSkill& Skill(std::string_view id);
 
@@ -46,7 +46,7 @@ class TechnologyList {
   void LevelUp(std::string_view id);
 
  private:
-  std::vector<Technology> table_;
+  std::vector<TechnologySpec> table_;
   std::vector<StateData::HospitalSkill>& skills_;
 };
 

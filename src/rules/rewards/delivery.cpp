@@ -1,0 +1,110 @@
+// The part of PlayerInfo that delivers what was bought or given, and that carries cards from one game to the next.
+
+#include "core/number_text.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "data/unit.h"
+#include "data/xml_data.h"
+#include "rules/day_cycle.h"
+#include "rules/economy/player_packet.h"
+#include "rules/player_info.h"
+#include "rules/rewards/achievements.h"
+#include "rules/rewards/bridge.h"
+#include "rules/rewards/products.h"
+
+namespace jiaye {
+namespace {
+
+// What "gifts" holds for a product that is a single kind of card.
+constexpr std::string_view kNoList = "-1";
+
+constexpr std::pair<PayType, std::string_view> kCardProducts[] = {
+    {PayType::niushicard, Unit::NiushiCard},
+    {PayType::xiongshicard, Unit::XiongshiCard},
+    {PayType::treasurecard, Unit::Treasurecard},
+    {PayType::angelmoney, Unit::angelmoney},
+    {PayType::hpbox, Unit::hpbox},
+    {PayType::timeback, Unit::timeback},
+    {PayType::indinvitation, Unit::indinvitation},
+};
+
+void Deliver(PlayerInfo& play, std::string_view itemId, int num) {
+  play.achieves.SetBuydata(itemId, num);
+  play.AddCollect(itemId, num);
+}
+
+// The whole list is read first, so that a bad entry cannot leave a package half delivered.
+void BuyGiftsBag(PlayerInfo& play, const Row& bag) {
+  const XmlData items(ConfigName::Auction);
+  std::vector<std::pair<std::string, int>> gifts;
+  for (const std::string& entry : bag.List(ConfigField::Giftbag::gifts)) {
+    const std::vector<std::string> parts = Split(entry, '|');
+    if (parts.size() != 2 || !items.Find(parts[0])) {
+      Fail("table Giftbag, row {}, column gifts: \"{}\" is no item with a count", bag.Key(), entry);
+    }
+    gifts.emplace_back(parts[0], MyConvert::StringToInt(parts[1]));
+  }
+  for (const auto& [itemId, num] : gifts) Deliver(play, itemId, num);
+}
+
+bool DeliverProduct(PlayerInfo& play, PayType product, int num) {
+  for (const auto& [type, itemId] : kCardProducts) {
+    if (type != product) continue;
+    Deliver(play, itemId, num);
+    return true;
+  }
+  if (product != PayType::moneygiftbag && product != PayType::hpgiftbag) return false;
+
+  BuyGiftsBag(play, XmlData(ConfigName::Giftbag)[std::to_string(static_cast<int>(product))]);
+  AchievesManage& achieves = play.achieves;
+  if (product == PayType::moneygiftbag) {
+    achieves.SetBuymoneygiftbagnum(Saturate(int64_t{achieves.Buymoneygiftbagnum()} + num));
+  } else {
+    achieves.SetBuyhpgiftbagnum(Saturate(int64_t{achieves.Buyhpgiftbagnum()} + num));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PlayerInfo::ChargeResult(std::string_view id, int num) {
+  if (num < 1 || !DeliverProduct(*this, static_cast<PayType>(MyConvert::StringToInt(id)), num)) return false;
+  SaveData();
+  return true;
+}
+
+bool PlayerInfo::GetExchangeGifts(std::string_view exchangecode, std::string_view num) {
+  const XmlData bags(ConfigName::Giftbag);
+  const Row* bag = bags.Find(exchangecode);
+  const int count = MyConvert::StringToInt(num);
+  if (!bag || count < 1) return false;
+  if ((*bag)[ConfigField::Giftbag::gifts] == kNoList) return ChargeResult(exchangecode, count);
+  BuyGiftsBag(*this, *bag);
+  return true;
+}
+
+void PlayerInfo::ShareGetTool() {
+  const int held = Trunc(collect->getNum(Unit::Treasurecard));
+  const int counted = achieves.GetCardNum(Unit::Treasurecard);
+  if (held < counted) AddCollect(Unit::Treasurecard, counted - held);
+}
+
+void PlayerInfo::NewGameAddCollect() {
+  for (const std::string_view card : {Unit::NiushiCard, Unit::XiongshiCard, Unit::Treasurecard}) {
+    if (const int num = achieves.GetCardNum(card); num > 0) collect->AddItem(card, static_cast<float>(num));
+  }
+}
+
+bool PlayerInfo::IsFirstpackage() const {
+  return DefaultValue(ConfigField::DefaultValue::firstpackage).String() == Unit::vision;
+}
+
+void PlayerInfo::ShowFirstpackageshare() {
+  if (IsFirstpackage()) shell.ShowFirstpackageshare(achieves.PlayName().empty());
+}
+
+void PlayerInfo::ReportOutcome(bool hasComplete) const {
+  AndroidSDK::GetSinagle().EventUpload(day->starGameTime, hasComplete, achieves.PlayName());
+}
+
+}  // namespace jiaye
