@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace jiaye {
 
@@ -26,6 +27,13 @@ class OrderedMap {
     if (Value* present = Find(key)) return *present = std::move(value);
     index_.emplace(key, entries_.size());
     return entries_.emplace_back(key, std::move(value)).second;
+  }
+
+  std::vector<Value> Values() const {
+    std::vector<Value> values;
+    values.reserve(size());
+    for (const Entry& entry : entries_) values.push_back(entry.second);
+    return values;
   }
 
   size_t size() const { return entries_.size(); }

@@ -9,14 +9,22 @@ namespace {
 
 std::string dataFolder;
 std::string assetFolder;
+bool keepsSaves = true;
 
 }  // namespace
 
-void SetDataFolder(std::string folder) { dataFolder = std::move(folder); }
+void SetDataFolder(std::string folder) {
+  dataFolder = std::move(folder);
+  keepsSaves = true;
+}
+
+void KeepNoSaves() { keepsSaves = false; }
+bool KeepsSaves() { return keepsSaves; }
+
 void SetAssetFolder(std::string folder) { assetFolder = std::move(folder); }
 
 std::string SavePath() {
-  if (dataFolder.empty()) Fail("the data folder has not been set");
+  if (dataFolder.empty() && keepsSaves) Fail("the data folder has not been set");
   return dataFolder + "/Data";
 }
 

@@ -18,6 +18,10 @@ namespace GlobalData {
 // The player's own folder. There is no default, so that no test or tool can touch a real save by accident.
 void SetDataFolder(std::string folder);
 
+// Plays without a data folder until one is set: no save file is found, written or deleted.
+void KeepNoSaves();
+bool KeepsSaves();
+
 // The folder of shipped files. Until this is called it is ../share/jiaye, seen from the running program.
 void SetAssetFolder(std::string folder);
 

@@ -6,6 +6,7 @@
 
 #include "core/atomic_file.h"
 #include "core/log.h"
+#include "data/paths.h"
 #include "data/scramble.h"
 
 namespace jiaye {
@@ -25,7 +26,7 @@ std::optional<std::string> ReadScrambled(const std::string& path) {
 bool RWLocalFile::IsHaveFile(const std::string& path) {
   Log::Info("读取路径：" + path);
   std::error_code missing;
-  return std::filesystem::is_regular_file(path, missing);
+  return GlobalData::KeepsSaves() && std::filesystem::is_regular_file(path, missing);
 }
 
 std::optional<std::string> RWLocalFile::ReadFileToString(const std::string& path) {
@@ -46,6 +47,7 @@ void RWLocalFile::WriteFile(const std::string& path, std::string_view fileName, 
 
 void RWLocalFile::WriteScrambled(const std::string& path, std::vector<std::string_view> pieces,
                                  const std::string& backupPath) {
+  if (!GlobalData::KeepsSaves()) return;
   pieces.insert(pieces.begin(), kByteOrderMark);
   pieces.push_back("\n");
   ReplaceFile(path, pieces, backupPath);
@@ -57,6 +59,8 @@ void RWLocalFile::SaveString(std::string_view str, const std::string& filePath, 
   WriteScrambled(stem + ".sav", {OtherTool::ScrambleText(str)}, backup == Backup::Rotate ? stem + ".bank" : "");
 }
 
-bool RWLocalFile::DelectFile(const std::string& path) { return std::filesystem::remove_all(path) > 0; }
+bool RWLocalFile::DelectFile(const std::string& path) {
+  return GlobalData::KeepsSaves() && std::filesystem::remove_all(path) > 0;
+}
 
 }  // namespace jiaye

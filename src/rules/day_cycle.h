@@ -28,7 +28,8 @@ class DayCycle {
   // Ends the day at once.
   void GOToNextDay();
 
-  // Sets the length of a day for a speed factor, and carries over the part of today that has passed.
+  // Sets the length of a day for a speed factor. The second also carries over the share of today that has passed.
+  void SetSpeed(float speed);
   void ChangADaySpeed(float speed);
 
   // The length of a day and the part of it that has passed, in game seconds.
@@ -51,6 +52,7 @@ class DayCycle {
 
  private:
   void SetDayLength(int seconds);
+  float ShareOfDay() const;
   void RunPriceStep();
 
   PlayerInfo& play_;

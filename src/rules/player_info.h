@@ -69,7 +69,7 @@ class PlayerInfo : public BaseInter, public GameState {
   static DifficultyMode SavedDifficulty(std::string_view saveText);
 
   // A new game, as yet without money or company.
-  PlayerInfo(Shell& shell, AchievesManage& achieves, Date time);
+  PlayerInfo(Shell& shell, AchievesManage& achieves, Date firstDay);
   // A saved game, at the speed it was saved with. Throws when the text is damaged or makes no sense, and then leaves
   // no trace.
   PlayerInfo(Shell& shell, AchievesManage& achieves, std::string_view saveText);
@@ -84,11 +84,9 @@ class PlayerInfo : public BaseInter, public GameState {
   void GetMoney(double amount);
   bool UseMoney(double amount);
   // UseMoney for something that the player has asked for: when the cash is short, the angel fund is offered.
-  bool PayOrOfferAngelFund(double amount) {
-    if (UseMoney(amount)) return true;
-    shell.OfferAngelFund([&shell = shell] { shell.ShowBarPanel(); });
-    return false;
-  }
+  bool PayOrOfferAngelFund(double amount) { return UseMoney(amount) || RefuseShortOfCash(); }
+  // Offers the way to the angel fund, and gives false. If the player takes it, `onAngelFund` runs first.
+  bool RefuseShortOfCash(Action onAngelFund = {});
   void RefreshFixedMoney();
 
   // Prices, and the factors that research, managers, deals and the robot race give a company type.
@@ -108,8 +106,11 @@ class PlayerInfo : public BaseInter, public GameState {
   float GetCollectNum(std::string_view id) const;
   int GetCharm() const;
 
-  // The end of a day, saving and the time machine (player_saves.cpp).
+  // Moves the date on, lets every feature settle its day, and saves.
   void AccountOnDay();
+
+  // Saving and the time machine (player_saves.cpp).
+  StateData::PlayerData MakeRecord() const;
   // A game that is won or lost is never saved. A failure is told to the player and does not throw.
   void SaveData();
   // For a game restored from the backup, which the damaged main file must not replace.
@@ -160,9 +161,11 @@ class PlayerInfo : public BaseInter, public GameState {
   Event<> JudgePassedGameWithUnlockAllTech;
 
  private:
+  PlayerInfo(Shell& shell, AchievesManage& achieves);
+
+  // Takes on a saved game, or throws and leaves everything as it was.
   void InitPlayinfo(std::string_view saveText);
-  void LoadManagers(StateData::PlayerData& data);
-  StateData::PlayerData MakeRecord() const;
+  void LoadState(const StateData::PlayerData& data);
   bool IsOver() const;
   void AnnounceCash();
 

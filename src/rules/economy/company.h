@@ -28,6 +28,8 @@ class Company : public Owner {
   double money() const { return companyData.Money; }
   void GetMoney(double amount);
   void UseMoney(double amount) { GetMoney(-amount); }
+  // Takes a price that the funds cover, and otherwise refuses.
+  bool Pay(double price);
   int GetCompanyOutFee() const;
 
   float FreeCapacity() const { return companyData.MaxCapacity - companyData.CurCapacity; }
@@ -83,8 +85,13 @@ class Company : public Owner {
   // Moves the funds within a logic step, which brings the total of all funds up to date only once, at its end.
   void Book(double amount);
 
-  StateData::IndustryData NewLineRecord(IndustryType kind, std::string lineName) const;
+  template <class Line>
+  Line& Install(StateData::IndustryData data);
+  StateData::IndustryData NewLineRecord(IndustryType kind, int number) const;
+  bool CheckRoomForLine() const;
   bool BuyLine(IndustryType kind, Action onComplete);
+
+  double WagesAndUpkeep() const;
   void GoBroke();
   void PostMessage(std::string_view id, std::string_view text);
 };

@@ -13,6 +13,8 @@ namespace jiaye {
 class Company;
 class PlayerInfo;
 
+constexpr std::string_view KindName(IndustryType kind) { return kind == IndustryType::Market ? "销售线" : "生产线"; }
+
 // One line of a company, which makes or sells one product. A finished closing or a time-back destroys it, so from one
 // frame to the next it is held as a Weak<Industry>.
 class Industry : public Owner {
@@ -82,6 +84,7 @@ class ProductLine : public Industry {
   float BaseSpeed() const override;
   float SpeedFactor() const override;
 
+  float CostFactor() const;
   int JudgeCanMakeNum(int wanted, bool buysAutomatically);
   bool BuyBatch(std::string_view material);
   void ProductNum(int units);

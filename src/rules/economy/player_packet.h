@@ -8,6 +8,7 @@
 
 namespace jiaye {
 
+class Company;
 class PlayerInfo;
 
 // A store of items by id: the warehouse, or the collection. A warehouse entry takes up room in the company that first
@@ -17,6 +18,9 @@ class PlayerPacket {
   enum class Kind { Warehouse, Collection };
 
   PlayerPacket(PlayerInfo& play, Kind kind, const std::vector<StateData::Warehouse>& data = {});
+
+  // The rest of the check of a loaded warehouse, once the companies have been loaded too.
+  void CheckCompanies() const;
 
   float getNum(std::string_view id) const;
 
@@ -33,9 +37,12 @@ class PlayerPacket {
   std::vector<StateData::Warehouse> SaveData() const;
 
  private:
-  void MoveCapacity(const StateData::Warehouse& entry, float amount);
+  StateData::Warehouse& Enter(StateData::Warehouse entry);
+  void Move(StateData::Warehouse& entry, float amount);
+  Company& CompanyOf(const StateData::Warehouse& entry) const;
 
   PlayerInfo& play_;
+  const Kind kind_;
   OrderedMap<StateData::Warehouse> packet_;
 };
 
