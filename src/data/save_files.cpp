@@ -14,19 +14,19 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::optional<std::string> ReadScrambled(const std::string& path) {
-  if (!RWLocalFile::IsHaveFile(path)) return std::nullopt;
-  std::optional<std::string> bytes = ReadWholeFile(path);
-  if (bytes && bytes->starts_with(kByteOrderMark)) bytes->erase(0, kByteOrderMark.size());
-  return bytes;
-}
-
 }  // namespace
 
 bool RWLocalFile::IsHaveFile(const std::string& path) {
   Log::Info("读取路径：" + path);
   std::error_code missing;
   return GlobalData::KeepsSaves() && std::filesystem::is_regular_file(path, missing);
+}
+
+std::optional<std::string> RWLocalFile::ReadScrambled(const std::string& path) {
+  if (!IsHaveFile(path)) return std::nullopt;
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  if (bytes && bytes->starts_with(kByteOrderMark)) bytes->erase(0, kByteOrderMark.size());
+  return bytes;
 }
 
 std::optional<std::string> RWLocalFile::ReadFileToString(const std::string& path) {

@@ -12,7 +12,10 @@ namespace RWLocalFile {
 
 bool IsHaveFile(const std::string& path);
 
-// The unscrambled text, in which the closing line feed has become one stray character. Nothing for a missing file.
+// The text as the file has it, without the byte-order mark. Nothing for a missing file.
+std::optional<std::string> ReadScrambled(const std::string& path);
+
+// The unscrambled text, in which the closing line feed has become one stray character.
 std::optional<std::string> ReadFileToString(const std::string& path);
 
 // The same up to the first line break, which is how a backup is read.

@@ -1,6 +1,7 @@
 #include "data/time_back_file.h"
 
 #include "core/log.h"
+#include "data/code_units.h"
 #include "data/paths.h"
 #include "data/records.h"
 #include "data/save_files.h"
@@ -11,29 +12,94 @@
 namespace jiaye {
 namespace {
 
+using OtherTool::ScrambleText;
+using Snapshots = std::vector<std::string>;
+
+// What stands around and between the snapshots in the file.
+struct Frame {
+  Frame() {
+    const std::string emptyList = BsonHelper::ToJson(SaveData::BankData());
+    const size_t listEnd = emptyList.rfind(']');
+    head = ScrambleText(emptyList.substr(0, listEnd));
+    tail = ScrambleText(emptyList.substr(listEnd));
+  }
+
+  std::string head;
+  std::string separator = ScrambleText(", ");
+  std::string tail;
+};
+
 std::string FilePath() { return GlobalData::SaveFilePath(FileName::BankFile); }
 
 std::string Encode(std::string_view text) {
   std::string token;
   WriteToken(token, text);
-  std::string bytes = OtherTool::ScrambleText(token);
+  std::string bytes = ScrambleText(token);
   bytes.shrink_to_fit();
   return bytes;
 }
 
-void Write(const std::vector<std::string>& snapshots) {
-  const std::string emptyList = BsonHelper::ToJson(SaveData::BankData());
-  const size_t listEnd = emptyList.rfind(']');
-  const std::string head = OtherTool::ScrambleText(emptyList.substr(0, listEnd));
-  const std::string separator = OtherTool::ScrambleText(", ");
-  const std::string tail = OtherTool::ScrambleText(emptyList.substr(listEnd));
+char32_t ScrambledCharacter(std::string_view character) {
+  const std::string bytes = ScrambleText(character);
+  const char* at = bytes.data();
+  return CodeUnits::Decode(at, at + bytes.size());
+}
 
-  std::vector<std::string_view> pieces = {head};
+// The length of the snapshot that the bytes begin with, or 0 unless it is as the game writes one: a save text has
+// nothing left to escape but its quotes and backslashes.
+size_t MeasureSnapshot(std::string_view bytes) {
+  const char32_t quote = ScrambledCharacter("\"");
+  const char32_t backslash = ScrambledCharacter("\\");
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  if (at == end || CodeUnits::Decode(at, end) != quote) return 0;
+  for (bool isEscaped = false; at != end;) {
+    const char32_t character = CodeUnits::Decode(at, end);
+    if (isEscaped && character != quote && character != backslash) return 0;
+    if (!isEscaped && character == quote) return at - bytes.data();
+    isEscaped = !isEscaped && character == backslash;
+  }
+  return 0;
+}
+
+// Cuts a file that the game wrote into its snapshots without decoding them. Nothing for any other file.
+std::optional<Snapshots> Cut(std::string_view bytes) {
+  const auto skip = [&](std::string_view expected) {
+    if (!bytes.starts_with(expected)) return false;
+    bytes.remove_prefix(expected.size());
+    return true;
+  };
+  const Frame frame;
+  if (!skip(frame.head)) return std::nullopt;
+  Snapshots snapshots;
+  do {
+    const size_t length = MeasureSnapshot(bytes);
+    if (length == 0) return std::nullopt;
+    snapshots.emplace_back(bytes.substr(0, length));
+    bytes.remove_prefix(length);
+  } while (skip(frame.separator));
+  if (!skip(frame.tail)) return std::nullopt;
+  return snapshots;
+}
+
+Snapshots Read() {
+  const std::optional<std::string> bytes = RWLocalFile::ReadScrambled(FilePath());
+  if (!bytes) return {};
+  if (std::optional<Snapshots> snapshots = Cut(*bytes)) return std::move(*snapshots);
+
+  Snapshots snapshots = BsonHelper::FromJson<SaveData::BankData>(ScrambleText(*bytes)).Data;
+  for (std::string& snapshot : snapshots) snapshot = Encode(snapshot);
+  return snapshots;
+}
+
+void Write(const Snapshots& snapshots) {
+  const Frame frame;
+  std::vector<std::string_view> pieces = {frame.head};
   for (const std::string& snapshot : snapshots) {
-    if (pieces.size() > 1) pieces.push_back(separator);
+    if (pieces.size() > 1) pieces.push_back(frame.separator);
     pieces.push_back(snapshot);
   }
-  pieces.push_back(tail);
+  pieces.push_back(frame.tail);
   RWLocalFile::WriteScrambled(FilePath(), std::move(pieces));
 }
 
@@ -42,11 +108,7 @@ void Write(const std::vector<std::string>& snapshots) {
 void TimeBackFile::Load() {
   Clear();
   try {
-    const std::optional<std::string> text = RWLocalFile::ReadFileToString(FilePath());
-    if (!text) return;
-    for (const std::string& day : BsonHelper::FromJson<SaveData::BankData>(*text).Data) {
-      snapshots_.push_back(Encode(day));
-    }
+    snapshots_ = Read();
   } catch (const std::runtime_error& error) {
     Log::Error(fmt::format("the time-back list starts afresh: {}", error.what()));
   }
@@ -68,7 +130,7 @@ void TimeBackFile::Delete() {
 
 std::string TimeBackFile::TextAt(int index) const {
   if (index < 0 || index >= Count()) Fail("the time-back list has {} days, and none at {}", Count(), index);
-  const std::string token = OtherTool::ScrambleText(snapshots_[index]);
+  const std::string token = ScrambleText(snapshots_[index]);
   std::string text;
   TokenReader(token).Read(text);
   return text;

@@ -1,0 +1,30 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+namespace jiaye {
+namespace {
+
+TEST(TextTools, SplittingKeepsEmptyPieces) {
+  EXPECT_EQ(Split(";a;;b;", ';'), (std::vector<std::string>{"", "a", "", "b", ""}));
+  EXPECT_EQ(Split("", ';'), std::vector<std::string>{""});
+}
+
+TEST(TextTools, WhatIsPutInIsNotReadAgain) {
+  EXPECT_EQ(FillIn("{1}买了{0}{1}", {"{1}", "考拉"}), "考拉买了{1}考拉");
+  EXPECT_EQ(FillIn("{2} {} {-1} {x} {0", {"a"}), "{2} {} {-1} {x} {0");
+  EXPECT_EQ(ReplaceAll("aba", "a", "aa"), "aabaa");
+  EXPECT_EQ(ReplaceAll("ab", "", "x"), "ab");
+  EXPECT_EQ(Unescape(R"(a\n\\n\q\)"), "a\n\\n\\q\\");
+}
+
+TEST(TextTools, CharactersAreCountedAndCutWhole) {
+  EXPECT_EQ(CountCharacters("a家🐨"), 3u);
+  EXPECT_EQ(FirstCharacters("a家🐨", 2), "a家");
+  EXPECT_EQ(FirstCharacters("a家🐨", 9), "a家🐨");
+  EXPECT_EQ(Trim(" \t家 业\r\n"), "家 业");
+  EXPECT_EQ(Trim("  "), "");
+}
+
+}  // namespace
+}  // namespace jiaye

@@ -1,0 +1,141 @@
+#include "core/tick.h"
+
+#include <algorithm>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/faults.h"
+#include "core/heap_sort.h"
+
+namespace jiaye {
+namespace {
+
+class Clock : public testing::Test {
+ protected:
+  ~Clock() override { Tick::SetTimers(Tick::Timers::ByHand); }
+
+  Action Note(char letter) {
+    return [this, letter] { calls_ += letter; };
+  }
+
+  // Lets time pass and runs one frame. Returns the letters of the actions that ran.
+  std::string Pass(int milliseconds) {
+    Tick::AdvanceAll(milliseconds);
+    TickManage::Pump();
+    return std::exchange(calls_, {});
+  }
+
+  Tick clock_{1, 10};
+  Owner owner_;
+  std::string calls_;
+};
+
+TEST_F(Clock, ARepeatCarriesItsExcessIntoTheNextWait) {
+  const struct {
+    int sleepTime, invokeTime;
+    std::string runsPerFiring;
+  } cases[] = {{0, 33, "10010010010001"}, {30, 30, "001001001"}, {5, 5, "222"}, {50, 10, "0000111"}};
+  for (const auto& [sleepTime, invokeTime, runsPerFiring] : cases) {
+    const TimeHandle action = clock_.InvokeLoop(owner_, Note('a'), sleepTime, invokeTime);
+    std::string runs;
+    while (runs.size() < runsPerFiring.size()) runs += std::to_string(Pass(10).size());
+    EXPECT_EQ(runs, runsPerFiring);
+    clock_.ClearInvoke(action);
+  }
+  EXPECT_THROW(clock_.InvokeLoop(owner_, Note('a'), 0, 0), std::runtime_error);
+}
+
+TEST_F(Clock, APauseDoesNotCount) {
+  clock_.Invoke(owner_, Note('a'), 100);
+  EXPECT_EQ(Pass(50), "");
+  clock_.Stop();
+  EXPECT_EQ(Pass(1000), "");
+  clock_.Play();
+  EXPECT_EQ(Pass(49), "");
+  EXPECT_EQ(Pass(1), "a");
+  EXPECT_EQ(Pass(1000), "");
+}
+
+TEST_F(Clock, TheMostOverdueRunsFirstAndUpdatesRunLastInTheSameFrame) {
+  TickManage::Post(owner_, Note('u'));
+  clock_.Invoke(owner_, Note('b'), 9);
+  clock_.Invoke(owner_, owner_.Bind([&] { TickManage::Post(owner_, Note('v')); }), 5);
+  clock_.Invoke(owner_, Note('a'), 0);
+  EXPECT_EQ(Pass(10), "abuv");
+}
+
+TEST_F(Clock, AQueuedActionOutlivesItsCancellingAndItsClockButNotItsOwner) {
+  Owner leaving;
+  {
+    Tick brief(1, 10);
+    const TimeHandle cleared = clock_.InvokeLoop(owner_, Note('c'), 0, 20);
+    brief.InvokeLoop(owner_, Note('b'), 0, 20);
+    clock_.InvokeLoop(leaving, Note('x'), 0, 20);
+    TickManage::Post(leaving, Note('y'));
+    Tick::AdvanceAll(10);
+    clock_.ClearInvoke(cleared);
+    clock_.ClearInvoke(cleared);
+    clock_.ClearInvoke(nullptr);
+  }
+  leaving.Renew();
+  EXPECT_EQ(Pass(100), "cb");
+}
+
+TEST_F(Clock, AnActionThatThrowsIsReportedAndTheRestRun) {
+  clock_.Invoke(owner_, owner_.Bind([] { Fail("broken"); }), 0);
+  clock_.Invoke(owner_, Note('a'), 5);
+  EXPECT_EQ(Pass(10), "a");
+  EXPECT_EQ(TakeFaults(), std::vector<std::string>{"clock action: broken"});
+}
+
+TEST_F(Clock, TheSortLeavesTiesInItsOwnFixedOrder) {
+  std::vector<std::string> list = {"2a", "1a", "2b", "1b", "3a"};
+  HeapSortrealize::HeapSort(list, [](const auto& a, const auto& b) { return a[0] > b[0]; });
+  EXPECT_EQ(list, (std::vector<std::string>{"1a", "1b", "2b", "2a", "3a"}));
+}
+
+TEST_F(Clock, OverlappingFiringsLoseNothingWhileTheMainThreadSchedules) {
+  constexpr int kThreads = 3;
+  constexpr int kFirings = 2000;
+  clock_.InvokeLoop(owner_, Note('r'), 10, 10);
+  {
+    std::vector<std::jthread> timers;
+    for (int i = 0; i < kThreads; ++i) {
+      timers.emplace_back([&] {
+        for (int firing = 0; firing < kFirings; ++firing) clock_.ThreadRun();
+      });
+    }
+    for (int i = 0; i < kFirings; ++i) {
+      const Owner passing;
+      clock_.Invoke(owner_, Note('o'), 0);
+      clock_.InvokeLoop(passing, {}, 0, 10);
+      clock_.ClearInvoke(clock_.InvokeLoop(owner_, {}, 0, 10));
+      if (i % 100 == 0) clock_.ThreadRun();
+      TickManage::Pump();
+    }
+  }
+  const std::string calls = Pass(10);
+  EXPECT_EQ(std::ranges::count(calls, 'r'), kThreads * kFirings + kFirings / 100 + 1);
+  EXPECT_EQ(std::ranges::count(calls, 'o'), kFirings);
+}
+
+TEST_F(Clock, ARealTimerWakesForWorkAndLeavesTheRunningToTheMainThread) {
+  Tick::SetTimers(Tick::Timers::Threads);
+  Tick clock(1, 1);
+  for (int round = 0; round < 5; ++round) {
+    std::optional<std::thread::id> ranOn;
+    const auto noteThread = [&] { ranOn = std::this_thread::get_id(); };
+    if (round % 2 == 1) clock.Stop();
+    clock.Invoke(owner_, noteThread, 2);
+    if (round % 2 == 1) clock.Play();
+    while (!ranOn) {
+      std::this_thread::yield();
+      TickManage::Pump();
+    }
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+  }
+}
+
+}  // namespace
+}  // namespace jiaye

@@ -1,0 +1,142 @@
+#include "data/save_files.h"
+
+#include <gtest/gtest.h>
+
+#include "core/atomic_file.h"
+#include "data/code_units.h"
+#include "data/paths.h"
+#include "data/records.h"
+#include "data/save_text.h"
+#include "data/save_tokens.h"
+#include "data/scramble.h"
+#include "data/time_back_file.h"
+#include "support/temp_folder.h"
+
+namespace jiaye {
+namespace {
+
+using namespace RWLocalFile;
+
+TEST(Scrambling, ThreeIsTheOnlyKeyThatEverySaveTextSurvives) {
+  std::vector<char32_t> unescaped;
+  std::string everything;
+  for (char32_t unit = 0; unit < CodeUnits::kFirstPaired; ++unit) {
+    if (CodeUnits::IsSurrogate(unit)) continue;
+    char bytes[CodeUnits::kLongestCharacter];
+    const std::string_view character(bytes, CodeUnits::Encode(unit, bytes));
+    std::string token;
+    WriteToken(token, character);
+    if (token.size() == character.size() + 2) unescaped.push_back(unit);
+    everything += token;
+  }
+
+  std::vector<int> soundKeys;
+  for (int key = 1; key < 256; ++key) {
+    const auto breaks = [key](char32_t unit) {
+      unit ^= key * 257;
+      return CodeUnits::IsSurrogate(unit) || unit == '\n' || unit == '\r';
+    };
+    if (std::none_of(unescaped.begin(), unescaped.end(), breaks)) soundKeys.push_back(key);
+  }
+  EXPECT_EQ(soundKeys, std::vector{3});
+
+  const std::string scrambled = OtherTool::ScrambleText(everything);
+  EXPECT_EQ(scrambled.find_first_of("\n\r"), scrambled.npos);
+  EXPECT_TRUE(OtherTool::ScrambleText(scrambled) == everything);
+}
+
+TEST(Scrambling, PairsSurviveAndBrokenBytesBecomeTheReplacement) {
+  const auto twice = [](std::string_view text) { return OtherTool::ScrambleText(OtherTool::ScrambleText(text)); };
+  EXPECT_EQ(twice("a🐨"), "a🐨");
+  for (const std::string_view broken : {"\xC0\xAF", "\xE5\xAE", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    EXPECT_TRUE(twice(broken).starts_with("\uFFFD"));
+    EXPECT_TRUE(twice(std::string(broken) + "}").ends_with("\uFFFD}"));
+  }
+}
+
+class SaveFiles : public testing::Test {
+ protected:
+  SaveFiles() { GlobalData::SetDataFolder(folder_.Path()); }
+  ~SaveFiles() override { GlobalData::SetDataFolder({}); }
+
+  static void Save(std::string_view text, Backup backup = Backup::Rotate) {
+    SaveString(text, GlobalData::SavePath(), FileName::SaveFile, backup);
+  }
+  static std::string MainPath() { return GlobalData::SaveFilePath(FileName::SaveFile); }
+  static std::string BackupPath() { return GlobalData::BackupFilePath(FileName::SaveFile); }
+  static std::string BankPath() { return GlobalData::SaveFilePath(FileName::BankFile); }
+
+  TempFolder folder_;
+};
+
+TEST_F(SaveFiles, AFileIsAMarkOneScrambledLineAndALineFeed) {
+  EXPECT_EQ(ReadFileToString(MainPath()), std::nullopt);
+  WriteFile(GlobalData::SavePath(), "SaveFile.sav", "{家}");
+  EXPECT_EQ(ReadWholeFile(folder_.Path() / "Data/SaveFile.sav"), "\uFEFF\u0378\u58B5\u037E\n");
+  EXPECT_EQ(ReadFileToString(MainPath()), "{家}\u0309");
+  EXPECT_EQ(ReadFirstLine(MainPath()), "{家}");
+}
+
+TEST_F(SaveFiles, TheReplacedSaveBecomesTheBackup) {
+  Save("first");
+  EXPECT_FALSE(IsHaveFile(BackupPath()));
+  Save("second");
+  Save("damaged");
+  EXPECT_EQ(ReadFirstLine(BackupPath()), "second");
+
+  Save("restored", Backup::Keep);
+  EXPECT_EQ(ReadFirstLine(MainPath()), "restored");
+  EXPECT_EQ(ReadFirstLine(BackupPath()), "second");
+
+  EXPECT_TRUE(DelectFile(MainPath()));
+  EXPECT_FALSE(DelectFile(MainPath()));
+  Save("new game");
+  EXPECT_EQ(ReadFirstLine(BackupPath()), "second");
+}
+
+TEST_F(SaveFiles, TheTimeBackFileIsABankDataOfTheLast31Days) {
+  TimeBackFile list;
+  SaveData::BankData expected;
+  for (int day = 1; day <= 33; ++day) {
+    const std::string text = fmt::format(R"(["第{}天", "\\家", )", day);
+    list.Append(text);
+    if (day > 2) expected.Data.push_back(text);
+    if (day == 20) list.Load();
+  }
+  WriteFile(GlobalData::SavePath(), "expected", BsonHelper::ToJson(expected));
+  EXPECT_EQ(ReadWholeFile(BankPath()), ReadWholeFile(GlobalData::SavePath() + "/expected"));
+
+  TimeBackFile loaded;
+  loaded.Load();
+  ASSERT_EQ(loaded.Count(), 31);
+  for (int day = 0; day < 31; ++day) EXPECT_EQ(loaded.TextAt(day), expected.Data[day]);
+  EXPECT_THROW(loaded.TextAt(31), std::runtime_error);
+  EXPECT_THROW(loaded.TextAt(-1), std::runtime_error);
+}
+
+TEST_F(SaveFiles, TheTimeBackListLoadsAnySoundFileAndIsEmptyAfterAnyOther) {
+  const std::pair<std::string_view, int> cases[] = {
+      {R"({ "_t" : "BankData", "Data" : [] })", 0},
+      {R"({"Data":["a","b"]})", 2},
+      {R"({ "_t" : "BankData", "Data" : ["a\\", "b\n"] })", 2},
+      {R"({ "_t" : "BankData", "Data" : ["a","b", "c"] })", 3},
+      {R"({ "_t" : "BankData", "Data" : ["a", "b\q"] })", 0},
+      {R"({ "_t" : "BankData", "Data" : ["a", "b\"] })", 0},
+      {R"({ "_t" : "BankData", "Data" : ["a", "b)", 0},
+  };
+  TimeBackFile list;
+  for (const auto& [text, count] : cases) {
+    list.Append("stale");
+    WriteFile(GlobalData::SavePath(), "BankFile.sav", text);
+    list.Load();
+    EXPECT_EQ(list.Count(), count) << text;
+  }
+
+  list.Append("deleted");
+  TimeBackFile::Delete();
+  list.Load();
+  EXPECT_EQ(list.Count(), 0);
+}
+
+}  // namespace
+}  // namespace jiaye
