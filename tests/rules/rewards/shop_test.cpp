@@ -1,0 +1,128 @@
+#include "rules/rewards/shop.h"
+
+#include <filesystem>
+
+#include "data/paths.h"
+#include "data/save_files.h"
+#include "rules/economy/player_packet.h"
+#include "rules/rewards/bridge.h"
+#include "rules/test_game.h"
+
+namespace jiaye {
+namespace {
+
+class Purchases : public TestGame {
+ protected:
+  static void Receive(std::string_view text) { AndroidSDK::GetSinagle().Receive("PayResult", text); }
+  static void Pay(int product) { Receive(fmt::format(R"({{"cp_product_id":"p{}","order_id":"A1"}})", product)); }
+
+  // What the main save file holds, without saving first.
+  static std::optional<std::string> SavedGame() {
+    return RWLocalFile::ReadFileToString(GlobalData::SaveFilePath(FileName::SaveFile));
+  }
+};
+
+TEST_F(Purchases, TheAmountChargedIsThePriceShown) {
+  const Shop shop(*play);
+  ASSERT_TRUE(shop.BuyItemTool("103"));
+  EXPECT_EQ(host.calls.at(0).method, "Pay");
+  EXPECT_EQ(host.calls.at(0).arguments.at(0),
+            R"({"serverid":"","servername":"","roleid":"","rolename":"","amount":600,"cpProductID":"p103",)"
+            R"("callbackInfo":"","notifyUrl":"","productName":"\u725B\u5E02\u5361","productDesc":"\u6DA8/\u5143"})");
+  for (const auto& [id, label, amount] : {std::tuple("104", "6.5元", ":650,"), std::tuple("105", "0.29元", ":29,")}) {
+    EXPECT_EQ(shop.Describe(id)->button, label);
+    shop.BuyItemTool(id);
+    EXPECT_NE(host.calls.back().arguments.at(0).find(amount), std::string::npos) << id;
+  }
+}
+
+TEST_F(Purchases, ARowFollowsItsLayoutAndTheFathersState) {
+  const Shop shop(*play);
+  EXPECT_EQ(shop.Describe("106")->amount, "金额：3500");
+  EXPECT_EQ(shop.Describe("109")->amount, "获得数量：1个");
+  EXPECT_FALSE(shop.Describe("201"));
+  EXPECT_EQ(shop.Describe("107")->description + shop.Describe("107")->amount, "冰冻延长时间:1");
+  SkipDays(40);
+  EXPECT_EQ(shop.Describe("107")->description + shop.Describe("107")->amount, "回复回复量：20");
+}
+
+TEST_F(Purchases, EveryProductIsDeliveredCountedSavedAndConfirmed) {
+  const std::tuple<int, const char*, int> cases[] = {
+      {103, "412", 1}, {104, "413", 1}, {105, "421", 1}, {106, "416", 1}, {107, "417", 1},
+      {108, "418", 1}, {109, "419", 1}, {111, "416", 4}, {112, "417", 3},
+  };
+  for (const auto& [product, item, held] : cases) {
+    SCOPED_TRACE(product);
+    host.calls.clear();
+    Pay(product);
+    Load(SavedGame().value());
+    EXPECT_EQ(play->GetCollectNum(item), held);
+    EXPECT_EQ(achieves->GetCardNum(item), held);
+    EXPECT_EQ(host.calls.at(0).method, "DeliverNotice");
+    EXPECT_EQ(host.calls.at(0).arguments.at(0), R"({"orderId":"A1","secretCode":""})");
+  }
+  EXPECT_TRUE(Shop(*play).CanBuyAgain("111"));
+  EXPECT_EQ(Shop(*play).Describe("112")->button, "已售罄");
+  EXPECT_FALSE(Shop(*play).BuyItemTool("112"));
+
+  NewGame();
+  for (const char* item : {"412", "413", "421"}) EXPECT_EQ(play->GetCollectNum(item), 1) << item;
+  EXPECT_EQ(play->GetCollectNum("416"), 0);
+}
+
+TEST_F(Purchases, AnOrderThatDeliversNothingIsNotConfirmed) {
+  for (const char* text :
+       {"", "[]", R"({"cp_product_id":"p103")", R"({"cp_product_id":"p103"})", R"({"order_id":"A1"})",
+        R"({"cp_product_id":"p103","order_id":1})", R"({"cp_product_id":"p9","order_id":"A1"})",
+        R"({"cp_product_id":"p201","order_id":"A1"})"}) {
+    Receive(text);
+  }
+  EXPECT_TRUE(play->collect->entries().empty());
+  play.reset();
+  Pay(103);
+  AndroidSDK::GetSinagle().Receive("CallBackAdAwardSuccess", "");
+  EXPECT_EQ(achieves->GetCardNum("412"), 0);
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(Purchases, ASettingsFileThatCannotBeWrittenDoesNotCutADeliveryShort) {
+  const std::string path = GlobalData::SaveFilePath(FileName::SettingFile);
+  std::filesystem::create_directories(path + "/obstacle");
+  Receive(R"({"cp_product_id":"p111","order_id":"A1","secret_code":"s"})");
+  EXPECT_EQ(play->GetCollectNum("300"), 1);
+  EXPECT_EQ(host.calls.at(0).arguments.at(0), R"({"orderId":"A1","secretCode":"s"})");
+
+  std::filesystem::remove_all(path);
+  SaveAndReload();
+  EXPECT_EQ(achieves->GetCardNum("416"), 3);
+}
+
+TEST_F(Purchases, AGiftCodeDeliversItsFirstPackageInEitherSpelling) {
+  const Shop shop(*play);
+  EXPECT_TRUE(shop.RedeemGift(R"({"gift_cfg":[{"gift_id":"201","gift_num":5},{"gift_id":105,"gift_num":1}]})"));
+  EXPECT_EQ(play->GetCollectNum("412"), 2);
+  EXPECT_EQ(achieves->GetCardNum("412"), 2);
+  EXPECT_EQ(play->GetCollectNum("300"), 1);
+  EXPECT_EQ(play->GetCollectNum("421"), 0);
+  EXPECT_FALSE(SavedGame());
+
+  EXPECT_TRUE(shop.RedeemGift(R"({"gift_cfg":"[{\"gift_id\":104,\"gift_num\":\"3\"}]"})"));
+  EXPECT_EQ(play->GetCollectNum("413"), 3);
+  EXPECT_TRUE(SavedGame());
+}
+
+TEST_F(Purchases, ABadGiftChangesNothing) {
+  for (const char* packages : {"[]", "3", R"("[")", "[7]", R"([{"gift_id":103}])", R"([{"gift_id":999,"gift_num":1}])",
+                               R"([{"gift_id":103,"gift_num":-2}])", R"([{"gift_id":201,"gift_num":0}])",
+                               R"([{"gift_id":103,"gift_num":1e40}])"}) {
+    EXPECT_FALSE(Shop(*play).RedeemGift(fmt::format(R"({{"gift_cfg":{}}})", packages))) << packages;
+  }
+  EXPECT_FALSE(Shop(*play).RedeemGift("{}"));
+  SetCell("Giftbag", "201", "gifts", "412|2;9999|1");
+  EXPECT_THROW(play->GetExchangeGifts("201", "1"), std::runtime_error);
+  EXPECT_TRUE(play->collect->entries().empty());
+  EXPECT_EQ(achieves->GetCardNum("412"), 0);
+}
+
+}  // namespace
+}  // namespace jiaye
