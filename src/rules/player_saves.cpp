@@ -45,6 +45,11 @@ StateData::PlayerData ReadSave(std::string_view text) {
   return data;
 }
 
+template <class Manager, class Record>
+std::unique_ptr<Manager> LoadOrBegin(PlayerInfo& play, const Nullable<Record>& record) {
+  return record ? std::make_unique<Manager>(play, *record) : std::make_unique<Manager>(play);
+}
+
 // Logs a failure, so that the files after this one still get their turn.
 bool TryToWrite(const Action& write) {
   try {
@@ -109,10 +114,10 @@ void PlayerInfo::LoadState(const StateData::PlayerData& data) {
   message = std::make_unique<MessageManage>(*this, data.Message);
   collect = std::make_unique<PlayerPacket>(*this, PlayerPacket::Kind::Collection, data.CollectData);
   auction = std::make_unique<Auction>(*this, data.AuctionData.value_or({}));
-  hospital = std::make_unique<HospitalManage>(*this, *data.Hospital);
+  hospital = LoadOrBegin<HospitalManage>(*this, data.Hospital);
   unLockManage = std::make_unique<UnLockManage>(*this, *data.UnlockData);
   coompManage = std::make_unique<CoomperatorManager>(*this, *data.CoomperatorData);
-  robotManage = std::make_unique<RobotManager>(*this, *data.RobotRaceData);
+  robotManage = LoadOrBegin<RobotManager>(*this, data.RobotRaceData);
   // The companies come late, because their lines ask research, the managers and the race for their bonuses.
   myPLine = std::make_unique<CompanyManage>(*this, data.Industry);
   awradManage = std::make_unique<AwardManage>(*this, *data.AwardData);
@@ -154,7 +159,8 @@ StateData::PlayerData PlayerInfo::MakeRecord() const {
           .SystmeStartime = day->starGameTime};
 }
 
-bool PlayerInfo::IsOver() const { return robotManage->gameisOver() || hospital->IsDead(); }
+// The day of the father's death is still saved, since the game is only lost once the player has read of it.
+bool PlayerInfo::IsOver() const { return robotManage->gameisOver() || hospital->IsGameLost(); }
 
 void PlayerInfo::SaveData() {
   if (IsOver()) return;
@@ -175,7 +181,7 @@ void PlayerInfo::SaveData() {
 }
 
 bool PlayerInfo::GotoTenDayLast(int days) {
-  if (IsOver() || days < 0 || days > GetBankDays()) return false;
+  if (IsOver() || hospital->IsDead() || days < 0 || days > GetBankDays()) return false;
   const int speedBefore = setting.Speed4;
   try {
     InitPlayinfo(bankData_.TextAt(GetBankDays() - days));
