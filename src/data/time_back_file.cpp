@@ -1,7 +1,8 @@
 #include "data/time_back_file.h"
 
+#include <algorithm>
+
 #include "core/log.h"
-#include "data/code_units.h"
 #include "data/paths.h"
 #include "data/records.h"
 #include "data/save_files.h"
@@ -39,25 +40,21 @@ std::string Encode(std::string_view text) {
   return bytes;
 }
 
-char32_t ScrambledCharacter(std::string_view character) {
-  const std::string bytes = ScrambleText(character);
-  const char* at = bytes.data();
-  return CodeUnits::Decode(at, at + bytes.size());
-}
-
 // The length of the snapshot that the bytes begin with, or 0 unless it is as the game writes one: a save text has
 // nothing left to escape but its quotes and backslashes.
 size_t MeasureSnapshot(std::string_view bytes) {
-  const char32_t quote = ScrambledCharacter("\"");
-  const char32_t backslash = ScrambledCharacter("\\");
-  const char* at = bytes.data();
-  const char* const end = at + bytes.size();
-  if (at == end || CodeUnits::Decode(at, end) != quote) return 0;
-  for (bool isEscaped = false; at != end;) {
-    const char32_t character = CodeUnits::Decode(at, end);
-    if (isEscaped && character != quote && character != backslash) return 0;
-    if (!isEscaped && character == quote) return at - bytes.data();
-    isEscaped = !isEscaped && character == backslash;
+  const std::string quote = ScrambleText("\"");
+  const std::string backslash = ScrambleText("\\");
+  if (!bytes.starts_with(quote)) return 0;
+  // Scrambled characters mostly differ in their last byte, so that is the one to look for.
+  const auto mayEndEither = [a = quote.back(), b = backslash.back()](char byte) { return byte == a || byte == b; };
+  for (auto at = bytes.begin() + quote.size(); (at = std::find_if(at, bytes.end(), mayEndEither)) != bytes.end();) {
+    const std::string_view passed(bytes.begin(), ++at);
+    if (passed.ends_with(quote)) return passed.size();
+    if (!passed.ends_with(backslash)) continue;
+    const std::string_view rest(at, bytes.end());
+    if (!rest.starts_with(quote) && !rest.starts_with(backslash)) return 0;
+    at += rest.starts_with(quote) ? quote.size() : backslash.size();
   }
   return 0;
 }
