@@ -18,6 +18,7 @@
 #include "rules/journal/unlocks.h"
 #include "rules/new_game.h"
 #include "rules/rewards/bridge.h"
+#include "rules/ventures/hospital.h"
 
 namespace jiaye {
 namespace {
@@ -145,7 +146,8 @@ void TestGame::RunSeconds(int seconds) {
 }
 
 void TestGame::RunDays(int days) {
-  for (int day = 0; day < days; ++day) RunSeconds(play->day->AdayTime() - play->day->nowTick());
+  const Date end = AddDays(play->GameTime(), days);
+  while (play->GameTime() < end && !play->hospital->IsDead()) RunSeconds(1);
 }
 
 Company& TestGame::Com(std::string_view typeId) {

@@ -270,7 +270,6 @@ void HospitalManage::Die() {
 }
 
 void HospitalManage::ShowIsRevive() {
-  isGameLost_ = true;
   DeleteIfPossible(GlobalData::SaveFilePath(FileName::SaveFile));
 
   // The dialog stays up under the newspapers, so that nothing behind it can be reached again.

@@ -195,8 +195,8 @@ TEST_F(HospitalTest, ARescueTakesTheStrongPillFirst) {
 }
 
 TEST_F(HospitalTest, DeathIsFinalAndTakesTheSavesWithIt) {
-  BeginStable(2);
-  SkipDays(2);
+  BeginStable(3);
+  SkipDays(3);
   std::erase_if(shell.dialogs, [](const ShowContect& dialog) { return dialog.title != "噩耗"; });
   EXPECT_FALSE(shell.isClockRunning);
   EXPECT_TRUE(HasSave());

@@ -1,0 +1,245 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "data/paths.h"
+#include "data/save_files.h"
+#include "data/save_text.h"
+#include "rules/day_cycle.h"
+#include "rules/economy/company_list.h"
+#include "rules/economy/purchasing.h"
+#include "rules/test_game.h"
+#include "rules/ventures/hospital.h"
+
+namespace jiaye {
+namespace {
+
+using Save = StateData::PlayerData;
+
+class SavesTest : public TestGame {
+ protected:
+  SavesTest() { play->setting.AwardAttention = false; }
+
+  static std::string MainFile() { return GlobalData::SaveFilePath(FileName::SaveFile); }
+  static std::string Backup() { return GlobalData::BackupFilePath(FileName::SaveFile); }
+  static std::string BankFile() { return GlobalData::SaveFilePath(FileName::BankFile); }
+  static Save Read(const std::string& path) {
+    return BsonHelper::FromJson<Save>(RWLocalFile::ReadFileToString(path).value());
+  }
+};
+
+TEST_F(SavesTest, ALoadedGameGoesOnFromWhereItWasSaved) {
+  AddCompany("2");
+  BuyRaw(Com(), {{"101", 300}});
+  play->AddCollect("1", 2);
+  RunDays(1);
+  RunSeconds(20);
+  Save before = play->MakeRecord();
+
+  SaveAndReload();
+  const Save after = play->MakeRecord();
+  before.CoomperatorData = after.CoomperatorData;  // Loading draws new offers.
+  EXPECT_EQ(BsonHelper::ToJson(after), BsonHelper::ToJson(before));
+  EXPECT_EQ(PlayerInfo::Instance(), play.get());
+  EXPECT_EQ(Com().industry[0]->GetStaffsMakeNum(), 45);
+  EXPECT_EQ(play->day->stocknum(), 0);
+  EXPECT_EQ(play->GetBankDays(), 1);
+}
+
+TEST_F(SavesTest, AGameContinuesOnTheEasierOfTwoDifficulties) {
+  using enum DifficultyMode;
+  for (const auto& [saved, chosen] : {std::pair{Hard, Normal}, {Normal, Hard}}) {
+    Unit::nowDifficulty = saved;
+    const std::string text = SaveText();
+    Unit::nowDifficulty = chosen;
+    EXPECT_EQ(PlayerInfo::SavedDifficulty(text), saved);
+    Load(text);
+    EXPECT_EQ(Unit::nowDifficulty, Normal);
+  }
+}
+
+TEST_F(SavesTest, ASaveThatMakesNoSenseFailsAtOnceAndLeavesNoTrace) {
+  BuyRaw(Com(), {{"101", 10}});
+  play->AddCollect("1", 1);
+  const Save sound = play->MakeRecord();
+  Unit::nowDifficulty = DifficultyMode::Hard;
+
+  const std::vector<void (*)(Save&)> damages = {
+      [](Save& s) { s.NowTime->Month = 13; },
+      [](Save& s) { s.NowTime->Year = 1969; },
+      [](Save& s) { s.NowFarme = -1; },
+      [](Save& s) { s.Nowdiff = static_cast<DifficultyMode>(3); },
+      [](Save& s) { s.FlowMone = std::nan(""); },
+      [](Save& s) { s.Setting.reset(); },
+      [](Save& s) { s.AwardData.reset(); },
+      [](Save& s) { s.Warehouses[0].Itemid = "999"; },
+      [](Save& s) { s.Warehouses[0].comTypeId = "2"; },
+      [](Save& s) { s.Warehouses[0].Num = HUGE_VALF; },
+      [](Save& s) { s.CollectData[0].Itemid = "999"; },
+      [](Save& s) { s.historyCollects[0].GetTime.reset(); },
+      [](Save& s) { s.ItemPrice[0].Id = "999"; },
+      [](Save& s) { s.Industry[0].Typeid = "999"; },
+      [](Save& s) { s.Industry[0].Money = HUGE_VAL; },
+      [](Save& s) { s.Industry[0].Manager->Id = "999"; },
+      [](Save& s) { s.Industry.push_back(s.Industry[0]); },
+      [](Save& s) { s.Industry[0].Industry[0].Proudctid = "999"; },
+      [](Save& s) { s.Industry[0].Industry[1].Staffs.reset(); },
+      [](Save& s) { s.Industry[0].Industry[1].RemainingDaysForClose = -2; },
+  };
+  for (size_t i = 0; i < damages.size(); ++i) {
+    Save save = sound;
+    damages[i](save);
+    const std::string text = BsonHelper::ToJson(save);
+    ASSERT_THROW(PlayerInfo(shell, *achieves, text), std::runtime_error) << "damage " << i;
+    EXPECT_EQ(PlayerInfo::Instance(), play.get());
+    EXPECT_EQ(Unit::nowDifficulty, DifficultyMode::Hard);
+  }
+}
+
+TEST_F(SavesTest, RecordsThatHaveADefaultMayBeMissing) {
+  ReloadWith([](Save& save) {
+    save.Managers.reset();
+    save.AuctionData.reset();
+    save.Industry[0].Manager.reset();
+    save.Industry[0].Staffs.reset();
+  });
+  EXPECT_EQ(Com().GetAllWage(), 30);
+  RunDays(1);
+}
+
+TEST_F(SavesTest, TheFirstSaveAfterARestoreKeepsTheGoodBackup) {
+  SkipDays(2);
+  std::ofstream(MainFile()) << "damaged";
+  Load(RWLocalFile::ReadFirstLine(Backup()).value());
+  play->KeepBackupAtNextSave();
+
+  SkipDays(1);
+  EXPECT_EQ(Read(Backup()).NowTime->Day, 2);
+  SkipDays(1);
+  EXPECT_EQ(Read(Backup()).NowTime->Day, 3);
+}
+
+TEST_F(SavesTest, AFailingSaveIsToldOnceAndTriedAgain) {
+  const auto blockTheFolder = [] {
+    std::filesystem::remove_all(GlobalData::SavePath());
+    std::ofstream(GlobalData::SavePath()) << "a file";
+  };
+  blockTheFolder();
+  SkipDays(3);
+  EXPECT_EQ(shell.dialogs.size(), 1);
+  EXPECT_TRUE(shell.TakeText().starts_with("存档失败"));
+  EXPECT_EQ(play->GetBankDays(), 2);
+
+  std::filesystem::remove(GlobalData::SavePath());
+  SkipDays(1);
+  EXPECT_EQ(Read(MainFile()).NowTime->Day, 5);
+  blockTheFolder();
+  play->SaveData();
+  EXPECT_TRUE(shell.TakeText().starts_with("存档失败"));
+}
+
+TEST_F(SavesTest, AWonGameIsNeverSaved) {
+  ReloadWith([](Save& save) {
+    for (StateData::HospitalSkill& skill : save.RobotRaceData->Skill) skill.Lv = Unit::GameEndLv;
+  });
+  std::filesystem::remove_all(GlobalData::SavePath());
+  SkipDays(1);
+  EXPECT_FALSE(play->GotoTenDayLast(0));
+  EXPECT_FALSE(std::filesystem::exists(GlobalData::SavePath()));
+}
+
+TEST_F(SavesTest, AfterTheFathersDeathNothingMovesAndNothingIsSaved) {
+  SetDefault("hospital_hp", "1");
+  NewGame();
+  for (int day = 0; day < 30 && !play->hospital->IsDead(); ++day) SkipDays(1);
+  ASSERT_TRUE(play->hospital->IsDead());
+  EXPECT_GT(Read(MainFile()).Hospital->HpValue, 0);
+  std::filesystem::remove(MainFile());
+
+  const Save atDeath = play->MakeRecord();
+  RunSeconds(100);
+  SkipDays(1);
+  play->SaveData();
+  EXPECT_FALSE(play->GotoTenDayLast(1));
+  EXPECT_TRUE(play->MakeRecord() == atDeath);
+  EXPECT_FALSE(std::filesystem::exists(MainFile()));
+}
+
+TEST_F(SavesTest, AGameCanBePlayedWithoutTouchingAnyFile) {
+  SkipDays(1);
+  GlobalData::KeepNoSaves();
+  NewGame();
+  SkipDays(5);
+  EXPECT_TRUE(play->GotoTenDayLast(2));
+
+  GlobalData::SetDataFolder(folder.Path());
+  EXPECT_EQ(Read(MainFile()).NowTime->Day, 2);
+  EXPECT_TRUE(std::filesystem::exists(BankFile()));
+  EXPECT_FALSE(std::filesystem::exists(Backup()));
+}
+
+TEST_F(SavesTest, TheTimeMachineReachesThirtyDaysAndOnlyIntoItsOwnGame) {
+  SkipDays(40);
+  EXPECT_EQ(play->GetBankDays(), 30);
+  EXPECT_FALSE(play->GotoTenDayLast(31));
+  ASSERT_TRUE(play->GotoTenDayLast(30));
+  EXPECT_EQ(play->GameTime(), Unit::DateOfGameDay(11));
+
+  NewGame();
+  EXPECT_FALSE(std::filesystem::exists(BankFile()));
+  EXPECT_EQ(play->GetBankDays(), -1);
+  EXPECT_FALSE(play->GotoTenDayLast(0));
+}
+
+TEST_F(SavesTest, ATimeBackRestartsTheDayAndBecomesTheOnlySave) {
+  SkipDays(5);
+  RunSeconds(55);
+  achieves->AddTimeBackTimes();
+  const Weak<Company> abandoned = &Com();
+
+  ASSERT_TRUE(play->GotoTenDayLast(3));
+  EXPECT_FALSE(abandoned);
+  EXPECT_EQ(play->GameTime(), Unit::DateOfGameDay(3));
+  EXPECT_EQ(play->fixedMoney(), 20000 - 2 * 133);
+  EXPECT_EQ(play->day->nowTick() + play->day->stocknum(), 0);
+  EXPECT_EQ(achieves->GetTimeBackTimes(), 0);
+  EXPECT_EQ(play->GetBankDays(), 0);
+  EXPECT_EQ(Read(MainFile()).NowTime->Day, 3);
+  EXPECT_EQ(shell.Count("OnTimeBack"), 1);
+}
+
+TEST_F(SavesTest, AchievementsStillListenAfterATimeBack) {
+  SetCell("Achieve", "1", "type", "2");
+  SetCell("Achieve", "1", "value", "2");
+  NewGame();
+  SkipDays(2);
+  ASSERT_TRUE(play->GotoTenDayLast(1));
+  AddCompany("2");
+  EXPECT_TRUE(achieves->IsComplete("1"));
+}
+
+TEST_F(SavesTest, ASnapshotThatCannotBeReadLeavesTheGameAndItsFilesAlone) {
+  Save broken = play->MakeRecord();
+  broken.AwardData.reset();  // The last to be loaded.
+  TimeBackFile snapshots;
+  snapshots.Append("no save at all");
+  snapshots.Append(BsonHelper::ToJson(broken));
+  Load(BsonHelper::ToJson(play->MakeRecord()));
+  SkipDays(1);
+  RunSeconds(20);
+  const Save before = play->MakeRecord();
+  const Weak<Company> company = &Com();
+  const auto bankBefore = RWLocalFile::ReadFileToString(BankFile());
+
+  for (const int days : {1, 2}) {
+    EXPECT_FALSE(play->GotoTenDayLast(days));
+    EXPECT_EQ(shell.TakeText(), "那一天的存档已损坏，无法回溯");
+  }
+  EXPECT_TRUE(play->MakeRecord() == before);
+  EXPECT_TRUE(company);
+  EXPECT_EQ(play->day->stocknum(), 2);
+  EXPECT_EQ(RWLocalFile::ReadFileToString(BankFile()), bankBefore);
+}
+
+}  // namespace
+}  // namespace jiaye
