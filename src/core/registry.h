@@ -4,6 +4,7 @@
 
 #include "core/faults.h"
 #include "core/owner.h"
+#include "core/type_name.h"
 
 namespace jiaye {
 
@@ -40,7 +41,7 @@ class ObjectManage {
   template <class T>
   static T& Require() {
     if (T* object = GetObject<T>()) return *object;
-    Fail("nothing is registered as {}", typeid(T).name());
+    Fail("nothing is registered as {}", TypeName(typeid(T)));
   }
 
   template <class T>

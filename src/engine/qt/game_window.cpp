@@ -1,0 +1,91 @@
+#include "engine/qt/game_window.h"
+
+#include <algorithm>
+
+#include <QIcon>
+#include <QQmlEngine>
+#include <QScreen>
+
+#include "engine/qt/chart_item.h"
+#include "engine/qt/picture_item.h"
+#include "engine/qt/pointer_items.h"
+#include "engine/qt/scroll_area.h"
+#include "engine/qt/visual.h"
+#include "engine/resources.h"
+
+namespace jiaye {
+namespace {
+
+constexpr QSize kDesignSize(1080, 1920);
+constexpr QSize kSmallestSize(270, 480);
+constexpr double kShareOfDisplay = 0.9;
+constexpr QColor kMarginColor(38, 11, 0);
+
+GameWindow* instance = nullptr;
+
+// The types that templates get with `import Jiaye`.
+void RegisterTypes() {
+  constexpr const char* kModule = "Jiaye";
+  qmlRegisterType<Pressable>(kModule, 1, 0, "Pressable");
+  qmlRegisterType<SliderArea>(kModule, 1, 0, "SliderArea");
+  qmlRegisterType<ScrollArea>(kModule, 1, 0, "ScrollArea");
+  qmlRegisterType<PictureItem>(kModule, 1, 0, "Picture");
+  qmlRegisterType<ChartItem>(kModule, 1, 0, "ChartArea");
+  qmlRegisterSingletonType<GameWindow>(kModule, 1, 0, "Display", [](QQmlEngine*, QJSEngine*) -> QObject* {
+    QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+    return instance;
+  });
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const QString& title, QSize size) {
+  if (static bool isRegistered = false; !std::exchange(isRegistered, true)) RegisterTypes();
+  instance = this;
+  setTitle(title);
+  setIcon(QIcon(ToQt(Resources::PictureFile("app_icon").string())));
+  setColor(kMarginColor);
+  setMinimumSize(kSmallestSize);
+
+  canvas_.setParentItem(contentItem());
+  canvas_.setTransformOrigin(QQuickItem::TopLeft);
+  canvas_.setClip(true);
+  connect(this, &QWindow::widthChanged, this, &GameWindow::FitCanvas);
+  connect(this, &QWindow::heightChanged, this, &GameWindow::FitCanvas);
+  connect(this, &QWindow::screenChanged, this, &GameWindow::FitCanvas);
+  const QSize room = (screen()->availableSize() * kShareOfDisplay).boundedTo(kDesignSize);
+  resize(size.isEmpty() ? kDesignSize.scaled(room, Qt::KeepAspectRatio) : size);
+  FitCanvas();
+}
+
+GameWindow::~GameWindow() {
+  disconnect(this, nullptr, this, nullptr);
+  instance = nullptr;
+}
+
+GameWindow& GameWindow::Instance() { return *instance; }
+
+void GameWindow::FitCanvas() {
+  if (size().isEmpty()) return;
+  const qreal scale = std::min(qreal(width()) / kDesignSize.width(), qreal(height()) / kDesignSize.height());
+  canvas_.setScale(scale);
+  canvas_.setSize(QSizeF(kDesignSize.width(), height() / scale));
+  canvas_.setX(qRound((width() - kDesignSize.width() * scale) / 2));
+  emit pixelChanged();
+}
+
+bool GameWindow::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+      if (!key->isAutoRepeat()) emit backPressed();
+      return true;
+    }
+  } else if (event->isSinglePointEvent()) {
+    const QPointF point = canvas_.mapFromScene(static_cast<QSinglePointEvent*>(event)->scenePosition());
+    pointer_ = {static_cast<float>(point.x()), static_cast<float>(point.y())};
+  }
+  return QQuickWindow::event(event);
+}
+
+}  // namespace jiaye

@@ -1,0 +1,104 @@
+#include "engine/widgets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/number_text.h"
+#include "core/numbers.h"
+#include "engine/qt/chart_item.h"
+#include "engine/qt/pointer_items.h"
+#include "engine/qt/scroll_area.h"
+#include "engine/qt/visual.h"
+#include "engine/rich_text.h"
+
+namespace jiaye {
+namespace {
+
+// The values of Text.PlainText and Text.StyledText.
+constexpr int kPlainText = 0;
+constexpr int kStyledText = 4;
+
+std::string TextProperty(const SceneObject& object) {
+  return object.GetVisual().item->property("text").toString().toStdString();
+}
+
+// Not-a-number, from a progress of 0 out of 0, counts as 0.
+double ToFraction(float value) { return value > 0 ? std::min(value, 1.0f) : 0; }
+
+}  // namespace
+
+std::string Label::Text() const {
+  const std::optional<std::string>& written = GetSceneObject().GetVisual().text;
+  return written ? *written : TextProperty(GetSceneObject());
+}
+
+void Label::SetText(std::string_view text) const {
+  SceneObject& object = GetSceneObject();
+  std::optional<std::string>& written = object.GetVisual().text;
+  if (written == text) return;
+  written = text;
+  const std::optional<std::string> styled = ToStyledText(text);
+  object.Set("textFormat", styled ? kStyledText : kPlainText);
+  object.Set("text", styled ? *styled : *written);
+}
+
+void Label::SetColor(Color color) const { GetSceneObject().Set("color", color); }
+
+void Image::SetSprite(const Sprite& sprite) const { GetSceneObject().Set("name", sprite.name); }
+float Image::FillAmount() const { return static_cast<float>(GetSceneObject().GetNumber("fillAmount")); }
+void Image::SetFillAmount(float amount) const { GetSceneObject().Set("fillAmount", ToFraction(amount)); }
+
+std::string InputField::Text() const { return TextProperty(GetSceneObject()); }
+void InputField::SetText(std::string_view text) const { GetSceneObject().Set("text", std::string(text)); }
+
+void ScrollView::ScrollToTop() const { Visual::Of<ScrollArea>(GetSceneObject()).ScrollTo(0); }
+
+float LineChart::CellHeight() const { return static_cast<float>(GetSceneObject().GetNumber("cellHeight")); }
+void LineChart::SetCellWidth(float width) const { GetSceneObject().Set("cellWidth", width); }
+void LineChart::SetLine(std::vector<Vec2> points) const { Visual::Of<ChartItem>(GetSceneObject()).SetPoints(std::move(points)); }
+
+void LineChart::SetAxis(float bottomValue, float valuePerRow) const {
+  QStringList labels;
+  const int rows = Trunc(GetSceneObject().Size().y / CellHeight());
+  for (int row = 0; row <= rows; ++row) labels << ToQt(Fixed(bottomValue + static_cast<float>(row) * valuePerRow, 2));
+  Visual::Of<ChartItem>(GetSceneObject()).setProperty("axisLabels", labels);
+}
+
+Button::Button(SceneObject& object) : Component(object) {
+  Visual::Of<Pressable>(object).handler = [this](Pressable::Phase phase) {
+    if (phase == Pressable::Phase::Release) {
+      Release();
+    } else if (GetSceneObject().AcceptsInput()) {
+      phase == Pressable::Phase::Press ? Press() : Click();
+    }
+  };
+}
+
+Button::~Button() { Visual::Of<Pressable>(GetSceneObject()).handler = nullptr; }
+
+void Button::SetInteractable(bool isInteractable) { GetSceneObject().Set("interactable", isInteractable); }
+
+void Button::Press() {
+  isDown_ = true;
+  OnPointDown.Raise();
+}
+
+void Button::Release() {
+  if (std::exchange(isDown_, false)) OnPointUp.Raise();
+}
+
+void Button::Click() { onClick.Raise(); }
+
+Slider::Slider(SceneObject& object) : Component(object) {
+  Visual::Of<SliderArea>(object).handler = [this](float value) {
+    if (!GetSceneObject().AcceptsInput()) return;
+    SetValue(value);
+    OnDragged.Raise(value);
+  };
+}
+
+Slider::~Slider() { Visual::Of<SliderArea>(GetSceneObject()).handler = nullptr; }
+
+void Slider::SetValue(float value) { GetSceneObject().Set("value", ToFraction(value)); }
+
+}  // namespace jiaye

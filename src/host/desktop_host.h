@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "core/event.h"
+#include "rules/rewards/native_host.h"
+
+namespace jiaye {
+
+// The desktop's side of the native bridge. It answers by the same names and texts as a phone's platform does, later
+// and on the main thread, and nothing that it does leaves the machine.
+class DesktopHost : public NativeHost, private Owner {
+ public:
+  using Receiver = std::function<void(std::string_view method, std::string_view text)>;
+
+  DesktopHost(const std::filesystem::path& dataFolder, Receiver receiver);
+
+  void Call(std::string_view method, const std::vector<std::string>& arguments) override;
+  std::optional<std::string> GetPreference(std::string_view key) const override;
+  std::string GetDeviceIdentifier() const override;
+  ScreenSize GetScreenSize() const override;
+
+  // Every call that the game makes, for the driver to record.
+  Event<std::string_view, const std::vector<std::string>&> OnCall;
+
+ private:
+  void Answer(std::string method, std::string text);
+
+  Receiver receiver_;
+};
+
+}  // namespace jiaye

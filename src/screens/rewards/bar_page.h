@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/screen.h"
+
+namespace jiaye {
+
+
+class BarPanel : public BaseGmManage {
+ public:
+  using BaseGmManage::BaseGmManage;
+
+
+};
+
+}  // namespace jiaye

@@ -1,0 +1,87 @@
+#include "screens/shell/game_center.h"
+
+#include <utility>
+
+#include "engine/platform.h"
+#include "engine/tween.h"
+#include "framework/hint_panel.h"
+#include "framework/music.h"
+#include "framework/table_loader.h"
+#include "rules/player_info.h"
+#include "rules/rewards/achievements.h"
+#include "rules/rewards/bridge.h"
+#include "rules/ventures/hospital.h"
+#include "screens/shell/newspapers.h"
+#include "screens/ventures/auction_screen.h"
+
+namespace jiaye {
+namespace {
+
+constexpr float kLoadingCoverSeconds = 4;
+
+Weak<BaseGmManage> single;
+
+}  // namespace
+
+GameCenter& GameCenter::Single() {
+  if (!single) Fail("there is no controller");
+  return static_cast<GameCenter&>(*single.Get());
+}
+
+PlayerInfo& Player() { return ObjectManage::Require<PlayerInfo>(); }
+
+GameCenter::GameCenter(SceneObject& object) : BaseGmManage(object), tables_(object.AddComponent<AssetsLoadScript>()) {
+  single = this;
+  MusicManage::Single().ApplyStoredMute();
+
+  Platform::OnFocus().Subscribe(*this, [this](bool hasFocus) { hasFocus ? PlayGame() : StopGame(); });
+  // The platform gets the back key first, because it may have something of its own to close.
+  Platform::OnBackKey().Subscribe(*this, [] { AndroidSDK::GetSinagle().OnclickBack(); });
+  AndroidSDK::GetSinagle().OnBackKey.Set(*this, [this](std::string_view) { back(); });
+}
+
+GameCenter::~GameCenter() { ObjectManage::Destroy(); }
+
+void GameCenter::StopGame(bool isstoplock) {
+  if (!gameTick_) return;
+  gameTick_->Stop();
+  isStoplock_ |= isstoplock;
+  if (AuctionPanel* auction = RunningAuction()) auction->PauseAuction(true);
+}
+
+void GameCenter::PlayGame(bool isstoplock) {
+  if (!gameTick_ || (isStoplock_ && !isstoplock) || player_->hospital->hosHp() <= 0) return;
+  if (AuctionPanel* auction = RunningAuction()) auction->ContinueAuction();
+  gameTick_->Play();
+  isStoplock_ = false;
+}
+
+void GameCenter::ShowEnd() {
+  StopGame(true);
+  newPaperPanel->ShowEnd();
+}
+
+void GameCenter::ShowOver() {
+  StopGame(true);
+  newPaperPanel->ShowOver();
+}
+
+void GameCenter::ShowHint(ShowContect dialog) { Hint().ShowHint(std::move(dialog)); }
+
+void GameCenter::ShowLoad() {
+  ShowChild("Loading", true);
+  loadingCover_.Renew();
+  Delay(loadingCover_, kLoadingCoverSeconds, [this] { ShowChild("Loading", false); });
+}
+
+void GameCenter::back() {
+  // The start-up picture has no dialog to ask with.
+  if (!GetObject<HintPanel>() || std::exchange(isShowQuit_, true)) return;
+  const auto quit = [this] {
+    gameTick_.reset();
+    Platform::Quit();
+  };
+  Ask("系统", "是否退出游戏", quit, [this] { isShowQuit_ = false; });
+}
+
+}  // namespace jiaye

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/popup.h"
+
+namespace jiaye {
+
+
+class StockInfoPanel : public PopupUIbase {
+ public:
+  using PopupUIbase::PopupUIbase;
+
+
+};
+
+}  // namespace jiaye

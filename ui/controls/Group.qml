@@ -1,0 +1,6 @@
+import QtQuick
+
+// Holds other things and fills its parent.
+Item {
+    anchors.fill: parent
+}

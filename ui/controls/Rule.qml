@@ -1,0 +1,8 @@
+import QtQuick
+
+// A thin line across the parent.
+Rectangle {
+    width: parent.width
+    height: Theme.hairline
+    color: Theme.rule
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Jiaye
+
+// Darkens and blocks what lies below a popup.
+Pressable {
+    anchors.fill: parent
+    backdrop: true
+
+    Rectangle { anchors.fill: parent; color: Theme.shade }
+}

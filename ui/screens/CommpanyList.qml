@@ -1,0 +1,6 @@
+import QtQuick
+import Jiaye
+import "../controls"
+
+Page {
+}
