@@ -63,4 +63,12 @@ bool RWLocalFile::DelectFile(const std::string& path) {
   return GlobalData::KeepsSaves() && std::filesystem::remove_all(path) > 0;
 }
 
+void RWLocalFile::DeleteIfPossible(const std::string& path) {
+  try {
+    DelectFile(path);
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+  }
+}
+
 }  // namespace jiaye

@@ -37,6 +37,9 @@ void SaveString(std::string_view str, const std::string& filePath, std::string_v
 // Deletes a file, or a folder with all that is in it. False when there was nothing to delete.
 bool DelectFile(const std::string& path);
 
+// The same for the endings, which a file that will not go must not hold up: a failure is only logged.
+void DeleteIfPossible(const std::string& path);
+
 }  // namespace RWLocalFile
 }  // namespace TarnelTool
 }  // namespace jiaye

@@ -44,7 +44,8 @@ void AudioSource::Play() {
   isPlaying_ = true;
   Mixer::Instance().Start(this, settings_);
   if (settings_.loop) return;
-  Delay(playback_, static_cast<float>(settings_.clip->samples.size()) / AudioClip::kRate, [this] { isPlaying_ = false; });
+  Delay(playback_, static_cast<float>(settings_.clip->samples.size()) / AudioClip::kRate,
+        [this] { isPlaying_ = false; });
 }
 
 }  // namespace jiaye

@@ -1,12 +1,11 @@
 #include "engine/engine.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "core/faults.h"
 #include "core/log.h"
@@ -85,7 +84,8 @@ Engine::Engine(const Options& options) {
   state_ = std::make_unique<State>(options);
   current = state_.get();
   GameWindow& window = state_->window;
-  QObject::connect(&window, &GameWindow::backPressed, [] { SceneTree::HandleInput([] { current->onBackKey.Raise(); }); });
+  QObject::connect(&window, &GameWindow::backPressed,
+                   [] { SceneTree::HandleInput([] { current->onBackKey.Raise(); }); });
   if (!options.isScripted) {
     QObject::connect(&window, &QWindow::activeChanged, [this] { SetWindowFocus(state_->window.isActive()); });
   }
@@ -186,7 +186,8 @@ void Preferences::SetInt(std::string_view key, int value) {
   QSettings& preferences = current->preferences;
   preferences.setValue(ToQt(key), value);
   preferences.sync();  // Writes a new file, syncs it, and renames it over the old one.
-  if (preferences.status() == QSettings::AccessError) Log::Error("cannot write " + preferences.fileName().toStdString());
+  if (preferences.status() == QSettings::AccessError)
+    Log::Error("cannot write " + preferences.fileName().toStdString());
 }
 
 }  // namespace jiaye

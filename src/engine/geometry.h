@@ -17,7 +17,9 @@ struct Rect {
   float height = 0;
 
   Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
-  bool Contains(Vec2 point) const { return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height; }
+  bool Contains(Vec2 point) const {
+    return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+  }
 };
 
 }  // namespace jiaye

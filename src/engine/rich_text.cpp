@@ -46,12 +46,18 @@ std::map<size_t, Tag> FindPairedTags(std::string_view text) {
 
 std::string_view Escaped(const char& character) {
   switch (character) {
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '&': return "&amp;";
-    case ' ': return "&nbsp;";
-    case '\n': return "<br>";
-    default: return {&character, 1};
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '&':
+      return "&amp;";
+    case ' ':
+      return "&nbsp;";
+    case '\n':
+      return "<br>";
+    default:
+      return {&character, 1};
   }
 }
 

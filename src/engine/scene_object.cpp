@@ -1,8 +1,7 @@
 #include "engine/scene_object.h"
 
-#include <algorithm>
-
 #include <QMetaProperty>
+#include <algorithm>
 
 #include "core/faults.h"
 #include "engine/qt/scene_tree.h"

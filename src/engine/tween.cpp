@@ -1,10 +1,9 @@
 #include "engine/tween.h"
 
+#include <QEasingCurve>
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include <QEasingCurve>
 
 #include "core/faults.h"
 #include "engine/scene_object.h"
@@ -96,8 +95,9 @@ Tween ScaleTo(SceneObject& object, float scale, float seconds, Ease ease) {
 }
 
 Tween FadeTo(SceneObject& object, float opacity, float seconds) {
-  return Animate(object, seconds,
-                 [&object, from = object.Opacity(), opacity](float t) { object.SetOpacity(std::lerp(from, opacity, t)); });
+  return Animate(object, seconds, [&object, from = object.Opacity(), opacity](float t) {
+    object.SetOpacity(std::lerp(from, opacity, t));
+  });
 }
 
 Tween Delay(const Owner& owner, float seconds, Action action) {
@@ -132,7 +132,8 @@ void Tweens::Advance(float seconds) {
 }
 
 bool Tweens::IsAnythingMoving() {
-  return std::ranges::any_of(tweens, [](const auto& tween) { return tween->step && tween->IsRunning() && !tween->isPaused; });
+  return std::ranges::any_of(tweens,
+                             [](const auto& tween) { return tween->step && tween->IsRunning() && !tween->isPaused; });
 }
 
 }  // namespace jiaye

@@ -55,7 +55,9 @@ void ScrollView::ScrollToTop() const { Visual::Of<ScrollArea>(GetSceneObject()).
 
 float LineChart::CellHeight() const { return static_cast<float>(GetSceneObject().GetNumber("cellHeight")); }
 void LineChart::SetCellWidth(float width) const { GetSceneObject().Set("cellWidth", width); }
-void LineChart::SetLine(std::vector<Vec2> points) const { Visual::Of<ChartItem>(GetSceneObject()).SetPoints(std::move(points)); }
+void LineChart::SetLine(std::vector<Vec2> points) const {
+  Visual::Of<ChartItem>(GetSceneObject()).SetPoints(std::move(points));
+}
 
 void LineChart::SetAxis(float bottomValue, float valuePerRow) const {
   QStringList labels;

@@ -51,7 +51,8 @@ void PopupUIbase::ShowView() {
     object.SetOffset(OffStage());
     motion_ = MoveTo(object, {}, kMoveSeconds, Ease::OutBack);
   }
-  fade_ = FadeTo(object, 1, uiType_ == Type::normal ? kFadeSeconds : kMoveSeconds).OnComplete([this] { FinishShowing(); });
+  fade_ =
+      FadeTo(object, 1, uiType_ == Type::normal ? kFadeSeconds : kMoveSeconds).OnComplete([this] { FinishShowing(); });
 }
 
 void PopupUIbase::FinishShowing() {

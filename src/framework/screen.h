@@ -43,8 +43,12 @@ class BaseGmManage : public Component {
   ButtonExtend& ButtonAt(std::string_view path) const { return Child(path).As<ButtonExtend>(); }
 
   // Gives a button its one action, in place of any other. Without a path the object itself is the button.
-  void OnClick(std::string_view path, Action action) const { ButtonAt(path).onClick_AddListener(*this, std::move(action)); }
-  void OnClick(Action action) const { GetSceneObject().As<ButtonExtend>().onClick_AddListener(*this, std::move(action)); }
+  void OnClick(std::string_view path, Action action) const {
+    ButtonAt(path).onClick_AddListener(*this, std::move(action));
+  }
+  void OnClick(Action action) const {
+    GetSceneObject().As<ButtonExtend>().onClick_AddListener(*this, std::move(action));
+  }
 
  protected:
   // For the screens and popups that this one holds: `OnDemand<BuyRawPanel> buyRawPanel_ = AsPopup();`

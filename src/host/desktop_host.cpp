@@ -18,7 +18,9 @@ void DesktopHost::Answer(std::string method, std::string text) {
   Delay(*this, 0, [this, method = std::move(method), text = std::move(text)] { receiver_(method, text); });
 }
 
-std::optional<std::string> DesktopHost::GetPreference(std::string_view key) const { return Preferences::GetString(key); }
+std::optional<std::string> DesktopHost::GetPreference(std::string_view key) const {
+  return Preferences::GetString(key);
+}
 
 std::string DesktopHost::GetDeviceIdentifier() const { return Platform::DeviceIdentifier(); }
 

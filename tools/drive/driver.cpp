@@ -1,10 +1,9 @@
 #include "drive/driver.h"
 
-#include <ranges>
-#include <utility>
-
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <ranges>
+#include <utility>
 
 #include "app/application.h"
 #include "core/date.h"
@@ -182,7 +181,8 @@ void Driver::Host(std::string_view method, std::string_view text) {
 std::vector<Driver::HostCall> Driver::TakeCalls() { return std::exchange(calls_, {}); }
 
 void Driver::Shot(const std::filesystem::path& file) {
-  if (!application_->engine.Window().grabWindow().save(ToQt(file.string()), "PNG")) Fail("cannot write {}", file.string());
+  if (!application_->engine.Window().grabWindow().save(ToQt(file.string()), "PNG"))
+    Fail("cannot write {}", file.string());
   Settle();
 }
 

@@ -1,8 +1,7 @@
 #include "engine/qt/chart_item.h"
 
-#include <algorithm>
-
 #include <QPainter>
+#include <algorithm>
 
 #include "core/numbers.h"
 

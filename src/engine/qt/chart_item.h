@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <QColor>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/qt/painted_item.h"

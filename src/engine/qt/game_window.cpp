@@ -1,10 +1,9 @@
 #include "engine/qt/game_window.h"
 
-#include <algorithm>
-
 #include <QIcon>
 #include <QQmlEngine>
 #include <QScreen>
+#include <algorithm>
 
 #include "engine/qt/chart_item.h"
 #include "engine/qt/picture_item.h"

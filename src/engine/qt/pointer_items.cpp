@@ -1,8 +1,7 @@
 #include "engine/qt/pointer_items.h"
 
-#include <algorithm>
-
 #include <QCursor>
+#include <algorithm>
 
 #include "engine/qt/scene_tree.h"
 

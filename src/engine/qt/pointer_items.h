@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include <QQuickItem>
+#include <functional>
 
 namespace jiaye {
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <QQmlComponent>
-#include <QQmlEngine>
 
 #include "engine/qt/visual.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QPointer>
+#include <QQuickItem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QPointer>
-#include <QQuickItem>
 
 #include "engine/scene_object.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/log.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "data/paths.h"
@@ -51,15 +50,6 @@ void CountTreatment(const Event<int>& event, int& total) {
   if (!event.HasListeners()) return;
   AddTo(total, 1);
   event.Raise(total);
-}
-
-// A file that will not go must not hold up the ending.
-void DeleteIfPossible(const std::string& path) {
-  try {
-    RWLocalFile::DelectFile(path);
-  } catch (const std::exception& error) {
-    Log::Error(error.what());
-  }
 }
 
 }  // namespace
@@ -270,12 +260,12 @@ void HospitalManage::Die() {
 }
 
 void HospitalManage::ShowIsRevive() {
-  DeleteIfPossible(GlobalData::SaveFilePath(FileName::SaveFile));
+  RWLocalFile::DeleteIfPossible(GlobalData::SaveFilePath(FileName::SaveFile));
 
   // The dialog stays up under the newspapers, so that nothing behind it can be reached again.
   const auto showObituary = [this] {
     play_.shell.ShowOver();
-    DeleteIfPossible(GlobalData::BackupFilePath(FileName::SaveFile));
+    RWLocalFile::DeleteIfPossible(GlobalData::BackupFilePath(FileName::SaveFile));
   };
   play_.shell.ShowHint({"游戏结束",
                         "很遗憾，父亲因病去世",

@@ -6,12 +6,11 @@
 
 namespace jiaye {
 
-
 class CommpanyList : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
 
-ButtonExtend& GetFirstItmeButton() { return Center().homeFrame->ButtonAt("RollLabel"); }
+  ButtonExtend& GetFirstItmeButton() { return Center().homeFrame->ButtonAt("RollLabel"); }
 };
 
 }  // namespace jiaye

@@ -10,7 +10,7 @@ class IndustryInfo : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
 
-void InitIndustry(Company&) {}
+  void InitIndustry(Company&) {}
 };
 
 }  // namespace jiaye

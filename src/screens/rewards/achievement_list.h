@@ -4,12 +4,9 @@
 
 namespace jiaye {
 
-
 class AchievePanel : public PopupUIbase {
  public:
   using PopupUIbase::PopupUIbase;
-
-
 };
 
 }  // namespace jiaye

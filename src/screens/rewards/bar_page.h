@@ -4,12 +4,9 @@
 
 namespace jiaye {
 
-
 class BarPanel : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
-
-
 };
 
 }  // namespace jiaye

@@ -4,14 +4,13 @@
 
 namespace jiaye {
 
-
 class CollectionPanel : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
 
-void RefreshAuction() {}
-void InitCollectauctionPanel() {}
-void SetButtonPanel(bool) {}
+  void RefreshAuction() {}
+  void InitCollectauctionPanel() {}
+  void SetButtonPanel(bool) {}
 };
 
 }  // namespace jiaye

@@ -4,12 +4,11 @@
 
 namespace jiaye {
 
-
 class PlayNamePanel : public PopupUIbase {
  public:
   using PopupUIbase::PopupUIbase;
 
-void InitShow() {}
+  void InitShow() {}
 };
 
 }  // namespace jiaye

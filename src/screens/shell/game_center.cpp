@@ -50,7 +50,7 @@ void GameCenter::StopGame(bool isstoplock) {
 }
 
 void GameCenter::PlayGame(bool isstoplock) {
-  if (!gameTick_ || (isStoplock_ && !isstoplock) || player_->hospital->hosHp() <= 0) return;
+  if (!gameTick_ || (isStoplock_ && !isstoplock) || player_->hospital->IsDead()) return;
   if (AuctionPanel* auction = RunningAuction()) auction->ContinueAuction();
   gameTick_->Play();
   isStoplock_ = false;

@@ -116,7 +116,6 @@ class GameCenter : public BaseGmManage, public Shell {
  private:
   enum class SaveSource { MainFile, Backup };
 
-
   bool FinishLoadingTables();
   bool loadSave(SaveSource source);
   void StartGame(bool haveSave);

@@ -47,12 +47,24 @@ void GameCenter::HideAllPanel() {
 
 void GameCenter::ShowPanel(Page page) {
   switch (page) {
-    case Page::Companies: commpanyList->ShowView(); break;
-    case Page::Hospital: hospital->InitShowView(); break;
-    case Page::Achievements: achievePanel->ShowView(); break;
-    case Page::Bar: barPanel->ShowView(); break;
-    case Page::Invest: investPanel->ShowView(); break;
-    case Page::Storeroom: collectionPanel->ShowView(); break;
+    case Page::Companies:
+      commpanyList->ShowView();
+      break;
+    case Page::Hospital:
+      hospital->InitShowView();
+      break;
+    case Page::Achievements:
+      achievePanel->ShowView();
+      break;
+    case Page::Bar:
+      barPanel->ShowView();
+      break;
+    case Page::Invest:
+      investPanel->ShowView();
+      break;
+    case Page::Storeroom:
+      collectionPanel->ShowView();
+      break;
   }
   homeFrame->SetButton(true);
 }
@@ -97,7 +109,8 @@ AuctionPanel* GameCenter::RunningAuction() const {
 
 void GameCenter::RefeshView() {
   RefeshCharmShow();
-  RefreshShown(commpanyList, industryInfo, investPanel, hospital, messagePanel, barPanel, achievePanel, collectionPanel);
+  RefreshShown(commpanyList, industryInfo, investPanel, hospital, messagePanel, barPanel, achievePanel,
+               collectionPanel);
   RefreshShown(changeValuePanel);
 }
 
@@ -147,7 +160,9 @@ void GameCenter::ChooseStock(const std::string& cardId, std::function<void(const
   stockChooser->Open(cardId, std::move(onChosen));
 }
 
-void GameCenter::ShowSetBackTime(Action beforeGoingBack) { changeValuePanel->ShowSetBackTime(std::move(beforeGoingBack)); }
+void GameCenter::ShowSetBackTime(Action beforeGoingBack) {
+  changeValuePanel->ShowSetBackTime(std::move(beforeGoingBack));
+}
 
 void GameCenter::BackGetMonoy() {
   if (AuctionPanel* auction = RunningAuction()) auction->BackGetMonoy();

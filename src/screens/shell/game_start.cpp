@@ -100,8 +100,10 @@ void GameCenter::StartGame(bool haveSave) {
   achieves_->setPlayInfo(*player_);
 
   DayCycle& day = *player_->day;
-  gameTick_->InvokeLoop(clockSteps_, [&day] { day.OnDayAccout(); }, DayCycle::kDayStepInterval, DayCycle::kDayStepInterval);
-  gameTick_->InvokeLoop(clockSteps_, [&day] { day.OnLogicAction(); }, 0, DayCycle::kLogicInterval);
+  gameTick_->InvokeLoop(
+      clockSteps_, [&day] { day.OnDayAccout(); }, DayCycle::kDayStepInterval, DayCycle::kDayStepInterval);
+  gameTick_->InvokeLoop(
+      clockSteps_, [&day] { day.OnLogicAction(); }, 0, DayCycle::kLogicInterval);
 }
 
 // Leaves nothing of a start that failed part-way, so that the restore begins like a first attempt.

@@ -1,6 +1,5 @@
 #include "screens/shell/newspapers.h"
 
-#include "core/log.h"
 #include "core/numbers.h"
 #include "data/paths.h"
 #include "data/save_files.h"
@@ -41,17 +40,13 @@ void StartAnimationPanel::ShowStart() {
 
 void StartAnimationPanel::ShowEnd() {
   Tell(GameEndStory(), Player().GameTime(), [] { Center().OverGame(); });
-  for (const auto& path : {GlobalData::SaveFilePath(FileName::SaveFile), GlobalData::BackupFilePath(FileName::SaveFile)}) {
-    try {
-      RWLocalFile::DelectFile(path);
-    } catch (const std::exception& error) {
-      Log::Error(error.what());
-    }
-  }
+  RWLocalFile::DeleteIfPossible(GlobalData::SaveFilePath(FileName::SaveFile));
+  RWLocalFile::DeleteIfPossible(GlobalData::BackupFilePath(FileName::SaveFile));
 }
 
 void StartAnimationPanel::ShowOver() {
-  Tell(GameOverStory(Player().hospital->AverageLevel()), Player().GameTime(), [] { Center().OverGame(); });
+  Tell(GameOverStory(Player().hospital->technologies().ChooseObituary()), Player().GameTime(),
+       [] { Center().OverGame(); });
 }
 
 void StartAnimationPanel::Tell(const Story& story, Date time, Action afterLastPage) {

@@ -1,7 +1,5 @@
 #include "screens/shell/stories.h"
 
-#include "data/unit.h"
-
 namespace jiaye {
 namespace {
 
@@ -64,9 +62,9 @@ const Story& StartStory() { return kStartStory; }
 
 const Story& GameEndStory() { return kGameEnd; }
 
-const Story& GameOverStory(int averageHospitalLevel) {
-  if (averageHospitalLevel < Unit::GameOver2) return kGameOver3;
-  return averageHospitalLevel < Unit::GameOver1 ? kGameOver2 : kGameOver1;
+const Story& GameOverStory(Obituary obituary) {
+  if (obituary == Obituary::Standstill) return kGameOver3;
+  return obituary == Obituary::Progress ? kGameOver2 : kGameOver1;
 }
 
 }  // namespace jiaye

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "rules/ventures/hospital_technologies.h"
+
 namespace jiaye {
 
 // One front page.
@@ -16,7 +18,6 @@ using Story = std::array<NewPaperData, 4>;
 
 const Story& StartStory();
 const Story& GameEndStory();
-// The better the hospital's technologies were, the kinder the world that the father leaves.
-const Story& GameOverStory(int averageHospitalLevel);
+const Story& GameOverStory(Obituary obituary);
 
 }  // namespace jiaye

@@ -60,8 +60,8 @@ void StartScene::StartAnim(DifficultyMode difficulty) {
 void StartScene::InitAge(std::string_view json) {
   const std::optional<AgeAnswer> answer = ReadAgeAnswer(json);
   if (!answer) return;
-  ShowChild("Age", answer->isShown);
-  for (SceneObject* rating : Child("Age").Children()) rating->SetActive(rating->Name() == answer->rating);
+  ShowChild("Age", answer->showsButton);
+  for (SceneObject* rating : Child("Age").Children()) rating->SetActive(rating->Name() == answer->badge);
 }
 
 }  // namespace jiaye

@@ -4,12 +4,11 @@
 
 namespace jiaye {
 
-
 class chooseStockplanel : public PopupUIbase {
  public:
   using PopupUIbase::PopupUIbase;
 
-void Open(const std::string& /*cardId*/, std::function<void(const std::string& stockId)>) {}
+  void Open(const std::string& /*cardId*/, std::function<void(const std::string& stockId)>) {}
 };
 
 }  // namespace jiaye

@@ -4,12 +4,9 @@
 
 namespace jiaye {
 
-
 class StockInfoPanel : public PopupUIbase {
  public:
   using PopupUIbase::PopupUIbase;
-
-
 };
 
 }  // namespace jiaye

@@ -4,15 +4,14 @@
 
 namespace jiaye {
 
-
 class HospitalPanel : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
 
-void InitShowView() { ShowView(); }
-void InitCollectauctionPanel() {}
-void SetButtonPanel(bool) {}
-void HideRobotTech() {}
+  void InitShowView() { ShowView(); }
+  void InitCollectauctionPanel() {}
+  void SetButtonPanel(bool) {}
+  void HideRobotTech() {}
 };
 
 }  // namespace jiaye

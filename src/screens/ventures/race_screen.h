@@ -4,12 +4,11 @@
 
 namespace jiaye {
 
-
 class RobotRacePanel : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
 
-void InitShow() {}
+  void InitShow() {}
 };
 
 }  // namespace jiaye

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "support/temp_folder.h"
+
+namespace jiaye {
+
+class PlayerInfo;
+
+// Plays the real game, with the shipped content, in a data folder of its own.
+class Scenario : public testing::Test {
+ protected:
+  using Preparation = std::function<void(PlayerInfo&)>;
+
+  // Starts the program anew on the same folder, and waits for the title screen.
+  void Launch();
+
+  // Saves a first day past the tutorial, with every tip seen and the advert reminder off, as `prepare` changes it
+  // with no window. Then launches the game and continues that save.
+  void ContinueFrom(const Preparation& prepare = {});
+  void Continue();
+
+  // Clicks, and waits until any popup has opened or closed.
+  void Click(std::string_view path);
+  void Choose(std::string_view caption);
+  // Clicks through the four front pages of an opening or an ending.
+  void ReadNewspapers();
+
+  // Lets the clock run until so many days have ended.
+  void PassDays(int days);
+  // Backs out of every dialog that has piled up.
+  void DismissDialogs();
+
+  // The text of the hint dialog, or nothing when it is closed.
+  std::string Dialog() const;
+
+  TempFolder folder;
+  std::unique_ptr<Driver> game;
+};
+
+// For a preparation: settles the days until every feature is open.
+void UnlockEverything(PlayerInfo& play);
+
+}  // namespace jiaye
