@@ -47,6 +47,7 @@ ItemSpec ReadItem(const Row& row, const XmlData& items) {
   namespace Column = ConfigField::item;
   return {.id = row.Key(),
           .name = row[Column::name],
+          .icon = row[Column::icon],
           .buyPrice = ReadPrice(row, Column::byprice),
           .sellPrice = ReadPrice(row, Column::sellprice),
           .seasons = ReadSeasons(row),

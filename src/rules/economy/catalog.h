@@ -25,6 +25,7 @@ struct ItemSpec {
 
   std::string id;
   std::string name;
+  std::string icon;
   std::optional<Range<int>> buyPrice;  // Nothing for what cannot be bought.
   std::optional<Range<int>> sellPrice;
   std::vector<Season> seasons;

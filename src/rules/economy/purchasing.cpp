@@ -48,16 +48,22 @@ int RawLimit(const Company& company, std::string_view id) {
   return limit;
 }
 
+RawQuote QuoteRaw(const Company& company, const std::vector<RawOrder>& orders) {
+  RawQuote quote;
+  for (const RawOrder& order : orders) {
+    quote.sum += RawTotal(company, order.id, order.num);
+    quote.count += order.num;
+  }
+  return quote;
+}
+
 bool BuyRaw(Company& company, const std::vector<RawOrder>& orders) {
   Shell& shell = company.play.shell;
   const std::vector<std::string> onOffer = RawMaterials(company);
-  double sum = 0;
-  double count = 0;
   for (const RawOrder& order : orders) {
     if (order.num < 0 || !Contains(onOffer, order.id)) return false;
-    sum += RawTotal(company, order.id, order.num);
-    count += order.num;
   }
+  const auto [sum, count] = QuoteRaw(company, orders);
   if (company.money() < sum) return shell.Refuse("公司资金不足，无法全部采购");
   if (company.FreeCapacity() < count) return shell.Refuse("仓库空间不足");
 

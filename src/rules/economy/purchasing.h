@@ -14,6 +14,12 @@ struct RawOrder {
   int num = 0;
 };
 
+// What a list of orders costs today, and the space that it takes.
+struct RawQuote {
+  double sum = 0;
+  double count = 0;
+};
+
 // Refuses when the warehouse is full, before the player chooses anything.
 bool CheckRoomToBuy(const Company& company);
 
@@ -26,6 +32,8 @@ float RawTotal(const Company& company, std::string_view id, int num);
 
 // The most of one material that the funds and the free space allow.
 int RawLimit(const Company& company, std::string_view id);
+
+RawQuote QuoteRaw(const Company& company, const std::vector<RawOrder>& orders);
 
 // Buys all of the orders at today's prices, or none of them.
 bool BuyRaw(Company& company, const std::vector<RawOrder>& orders);
