@@ -30,5 +30,6 @@ const Sprite& LoadAuctionIcon(std::string_view id) { return LoadPadded("AuctionI
 const Sprite& LoadBuildIcon(std::string_view id) { return LoadPadded("BuildIcon/im_f_", id); }
 const Sprite& LoadMessageIcon(std::string_view id) { return LoadPadded("Message/msg_", id); }
 const Sprite& LoadProductionIcon(std::string_view id) { return LoadPadded("Production/cangpin_4_", id); }
+const Sprite& LoadBarIcon(std::string_view id) { return Load("BarIcon/bar_", id); }
 
 }  // namespace jiaye

@@ -18,5 +18,6 @@ const Sprite& LoadAuctionIcon(std::string_view id);
 const Sprite& LoadBuildIcon(std::string_view id);
 const Sprite& LoadMessageIcon(std::string_view id);
 const Sprite& LoadProductionIcon(std::string_view id);
+const Sprite& LoadBarIcon(std::string_view id);
 
 }  // namespace jiaye

@@ -4,11 +4,16 @@
 
 namespace jiaye {
 
+// Asks the winner for a name. Only a name that is accepted closes it.
 class PlayNamePanel : public PopupUIbase {
  public:
   using PopupUIbase::PopupUIbase;
 
-  void InitShow() {}
+  void Init() override;
+  void InitShow();
+
+ private:
+  void OnclickBackBtn();
 };
 
 }  // namespace jiaye

@@ -38,6 +38,7 @@ GameCenter::GameCenter(SceneObject& object) : BaseGmManage(object), tables_(obje
   // The platform gets the back key first, because it may have something of its own to close.
   Platform::OnBackKey().Subscribe(*this, [] { AndroidSDK::GetSinagle().OnclickBack(); });
   AndroidSDK::GetSinagle().OnBackKey.Set(*this, [this](std::string_view) { back(); });
+  AndroidSDK::GetSinagle().OnExchangeGift.Set(*this, [this](std::string_view answer) { ReceiveGift(answer); });
 }
 
 GameCenter::~GameCenter() { ObjectManage::Destroy(); }

@@ -17,6 +17,7 @@ class AuctionPanel;
 class BarPanel;
 class ChangeValuePanel;
 class chooseStockplanel;
+class CodePanel;
 class CollectionPanel;
 class CommpanyList;
 class CreateComInOrOutPanel;
@@ -29,6 +30,7 @@ class InvestPanel;
 class MessagePanel;
 class PlayerInfo;
 class PlayNamePanel;
+class SharePanel;
 class StartAnimationPanel;
 class StockInfoPanel;
 
@@ -107,6 +109,8 @@ class GameCenter : public BaseGmManage, public Shell {
   OnDemand<CreateComInOrOutPanel> companyChooser = AsPopup();
   OnDemand<StockInfoPanel> stockInfoPanel = AsPopup();
   OnDemand<chooseStockplanel> stockChooser = AsPopup();
+  OnDemand<CodePanel> codePanel = AsPopup();
+  OnDemand<SharePanel> sharePanel = AsPopup();
   OnDemand<PlayNamePanel> playNamePanel = AsPopup();
   OnDemand<DonationPanel> donationPanel = AsPopup();
   OnDemand<MessagePanel> messagePanel = AsPopup();
@@ -121,6 +125,7 @@ class GameCenter : public BaseGmManage, public Shell {
   void StartGame(bool haveSave);
   void AbandonStart();
   void back();
+  void ReceiveGift(std::string_view answer);
 
   AssetsLoadScript& tables_;
   std::unique_ptr<AchievesManage> achieves_;

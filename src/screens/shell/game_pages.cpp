@@ -2,6 +2,7 @@
 
 #include "rules/economy/company_list.h"
 #include "rules/player_info.h"
+#include "rules/rewards/shop.h"
 #include "screens/economy/company_chooser.h"
 #include "screens/economy/company_list_page.h"
 #include "screens/economy/company_page.h"
@@ -9,6 +10,7 @@
 #include "screens/rewards/achievement_list.h"
 #include "screens/rewards/bar_page.h"
 #include "screens/rewards/collection_page.h"
+#include "screens/rewards/gift_code.h"
 #include "screens/rewards/name_entry.h"
 #include "screens/shell/game_center.h"
 #include "screens/shell/home_screen.h"
@@ -147,6 +149,10 @@ void GameCenter::OnHealthChanged() { RefreshShown(hospital); }
 void GameCenter::OnAchievementDone() { RefreshShown(collectionPanel); }
 
 void GameCenter::OnRewardDelivered() { RefreshShown(barPanel); }
+
+void GameCenter::ReceiveGift(std::string_view answer) {
+  if (player_ && Shop(*player_).RedeemGift(answer)) HideShown(codePanel);
+}
 
 void GameCenter::SetHeadMessage(const std::string& line, const StateData::MessageData& message) {
   homeFrame->SetHeadMessage(line, message);
