@@ -159,7 +159,8 @@ StateData::PlayerData PlayerInfo::MakeRecord() const {
           .SystmeStartime = day->starGameTime};
 }
 
-bool PlayerInfo::IsOver() const { return robotManage->gameisOver() || hospital->IsDead(); }
+// The day of the father's death is still saved, since the game is only lost once the player has read of it.
+bool PlayerInfo::IsOver() const { return robotManage->gameisOver() || hospital->IsGameLost(); }
 
 void PlayerInfo::SaveData() {
   if (IsOver()) return;
@@ -180,7 +181,7 @@ void PlayerInfo::SaveData() {
 }
 
 bool PlayerInfo::GotoTenDayLast(int days) {
-  if (IsOver() || days < 0 || days > GetBankDays()) return false;
+  if (IsOver() || hospital->IsDead() || days < 0 || days > GetBankDays()) return false;
   const int speedBefore = setting.Speed4;
   try {
     InitPlayinfo(bankData_.TextAt(GetBankDays() - days));

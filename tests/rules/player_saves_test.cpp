@@ -148,13 +148,14 @@ TEST_F(SavesTest, AWonGameIsNeverSaved) {
   EXPECT_FALSE(std::filesystem::exists(GlobalData::SavePath()));
 }
 
-TEST_F(SavesTest, AfterTheFathersDeathNothingMovesAndNothingIsSaved) {
+TEST_F(SavesTest, TheDayOfTheFathersDeathIsTheLastToPassOrBeSaved) {
   SetDefault("hospital_hp", "1");
   NewGame();
   for (int day = 0; day < 30 && !play->hospital->IsDead(); ++day) SkipDays(1);
   ASSERT_TRUE(play->hospital->IsDead());
-  EXPECT_GT(Read(MainFile()).Hospital->HpValue, 0);
-  std::filesystem::remove(MainFile());
+  EXPECT_LE(Read(MainFile()).Hospital->HpValue, 0);
+  std::erase_if(shell.dialogs, [](const ShowContect& dialog) { return dialog.title != "噩耗"; });
+  shell.Choose("了解");
 
   const Save atDeath = play->MakeRecord();
   RunSeconds(100);

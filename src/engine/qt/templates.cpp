@@ -44,7 +44,7 @@ Templates::~Templates() { instance = nullptr; }
 QQmlComponent& Templates::Load(std::string_view path) {
   auto found = components_.find(path);
   if (found == components_.end()) {
-    const QUrl file = QUrl::fromLocalFile(folder_ + '/' + ToQt(path) + ".qml");
+    const QUrl file = QUrl::fromLocalFile(QDir(folder_).filePath(ToQt(path) + ".qml"));
     found = components_.emplace(path, std::make_unique<QQmlComponent>(&qml_, file)).first;
   }
   QQmlComponent& component = *found->second;

@@ -260,6 +260,7 @@ void HospitalManage::Die() {
 }
 
 void HospitalManage::ShowIsRevive() {
+  isGameLost_ = true;
   RWLocalFile::DeleteIfPossible(GlobalData::SaveFilePath(FileName::SaveFile));
 
   // The dialog stays up under the newspapers, so that nothing behind it can be reached again.

@@ -46,8 +46,10 @@ class HospitalManage {
   // The table's words for the state, with the days left of the grace or of a surgery filled in.
   std::string StateDescription() const;
 
-  // The father has died, and the clock must not start again. Nothing is saved from then on.
+  // The father has died, and the clock must not start again. A game loaded at 0 health still has the rest of its day.
   bool IsDead() const { return isDead_; }
+  // His death has been acknowledged and the save deleted, so nothing may be saved any more.
+  bool IsGameLost() const { return isGameLost_; }
 
   void Accounts();
 
@@ -108,6 +110,7 @@ class HospitalManage {
   Worsening duringSurgery_{"2"};
 
   bool isDead_ = false;
+  bool isGameLost_ = false;
   Owner lifetime_;
 };
 

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts a copy of the game in ways that must fail cleanly. The argument is the build folder.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'jobs -p | xargs -r kill; rm -rf "$work"' EXIT
+mkdir "$work/bin"
+cp "$1/bin/jiaye" "$work/bin/"
+cp -rL "$1/share" "$work/"
+cd /
+game=$work/bin/jiaye
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# refuses WORDS COMMAND...: the command fails with one line that holds the words.
+refuses() {
+  local said
+  if said=$(timeout 60 "${@:2}" 2>&1) || [[ $said != *"$1"* || $said == *$'\n'* ]]; then
+    echo "expected one line about '$1', but got: $said"
+    exit 1
+  fi
+}
+
+[[ $("$game" --help) == *--data-dir* && $("$game" --version) == "jiaye "[0-9]* ]]
+refuses "--help" "$game" --nonsense
+refuses "no display" "$game" --data-dir "$work/untouched"
+
+export QT_QPA_PLATFORM=offscreen
+mkfifo "$work/log"
+"$game" --verbose --data-dir "$work/taken" 2>"$work/log" &
+exec 3<"$work/log"
+grep -q FixAndroidOCrash <&3 # The first copy is in its start-up scene.
+refuses "another copy" "$game" --data-dir "$work/taken"
+
+truncate -s 100 "$work/share/jiaye/data-hard.ab"
+refuses "data-hard.ab" "$game" --data-dir "$work/untouched"
+rm -r "$work/share"
+refuses "is missing" "$game" --data-dir "$work/untouched"
+[[ ! -e $work/untouched ]]

@@ -1,0 +1,84 @@
+#include "framework/hint_panel.h"
+#include "framework/workbench.h"
+
+namespace jiaye {
+namespace {
+
+using Type = PopupUIbase::Type;
+
+TEST_F(Workbench, EveryKindOfPopupSurvivesBeingShownAgainWhileItCloses) {
+  auto& popup = Attach<PopupUIbase>(bench.Child("lower"));
+  const SceneObject& object = popup.GetSceneObject();
+  int shows = 0;
+  popup.OnShowViewCallback([&] { ++shows; });
+  for (const Type type : {Type::none, Type::normal, Type::popup, Type::top, Type::bottom, Type::left, Type::right}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    shows = 0;
+    popup.SetType(type);
+    popup.ShowView();
+    popup.ShowView();
+    EXPECT_EQ(object.AcceptsInput(), type == Type::none);
+    game.Wait(400);
+    popup.HideView();
+    game.Wait(100);
+    popup.ShowView();
+    game.Wait(400);
+    EXPECT_EQ(shows, 2);
+    EXPECT_TRUE(object.AcceptsInput() && object.Opacity() == 1 && object.Scale() == 1 && object.Offset() == Vec2());
+
+    popup.HideView();
+    game.Wait(400);
+    EXPECT_FALSE(popup.IsActive() || game.IsShown("Workbench/UI_Mask"));
+  }
+}
+
+TEST_F(Workbench, TheTopmostMaskBlocksWhatIsBelowAndAnswersTheClick) {
+  std::string heard;
+  bench.OnClick("step", [&] { heard += "button "; });
+  auto& first = Attach<PopupUIbase>(bench.Child("upper"));
+  auto& second = Attach<PopupUIbase>(bench.Child("lower"));
+  first.OnClickMaskCallback([&] { heard += "first "; });
+  second.OnClickMaskCallback([&] {
+    heard += "second ";
+    second.HideView();
+  });
+  first.ShowView();
+  second.ShowView();
+  game.Wait(400);
+
+  game.Click("Workbench/step");
+  game.Click("Workbench/step");  // While the second popup closes.
+  EXPECT_EQ(heard, "second first ");
+
+  bench.HideView();
+  bench.ShowView();
+  game.Wait(400);
+  game.Click("Workbench/step");
+  EXPECT_EQ(heard, "second first button ") << "popups close with their screen";
+}
+
+TEST_F(Workbench, ClosingADialogBringsBackTheOneThatItCovered) {
+  std::string heard;
+  Hint().ShowHint({"甲", "一\\n二 \\q {0} <b>", {{"留下", [&] { heard += "stay "; }, false}, {"离开"}, {"取消"}}, "7"});
+  Hint().Notice("乙", "后来者", [&] { heard += "later "; });
+  game.Wait(400);
+  EXPECT_FALSE(game.IsShown("HintPanel/BG/icon") || game.IsShown("HintPanel/BG/Buttons/Button[1]"));
+
+  game.Choose("确定");
+  game.Wait(400);
+  EXPECT_EQ(game.Text("HintPanel/BG/contect"), "一\n二 \\q {0} <b>");
+  EXPECT_EQ(game.Text("HintPanel/BG/Buttons/Button[2]"), "取消");
+  EXPECT_TRUE(game.IsShown("HintPanel/BG/icon"));
+  game.Choose("留下");
+  EXPECT_EQ(heard, "later stay ");
+
+  // A dialog that arrives under a pressed finger is not answered by its release.
+  game.Press("HintPanel/BG/Buttons/Button[1]");
+  Hint().Notice("丙", "突如其来", [&] { heard += "unread "; });
+  game.Wait(400);
+  game.Release();
+  EXPECT_EQ(game.Text("HintPanel/BG/Hand"), "丙");
+}
+
+}  // namespace
+}  // namespace jiaye

@@ -1,0 +1,188 @@
+#include <filesystem>
+#include <fstream>
+
+#include "core/atomic_file.h"
+#include "data/paths.h"
+#include "data/xml_data.h"
+#include "engine/platform.h"
+#include "rules/day_cycle.h"
+#include "rules/journal/message_log.h"
+#include "rules/player_info.h"
+#include "scenarios/scenario.h"
+#include "screens/shell/game_center.h"
+
+namespace jiaye {
+namespace {
+
+std::string MainFile() { return GlobalData::SaveFilePath(FileName::SaveFile); }
+std::string BackupFile() { return GlobalData::BackupFilePath(FileName::SaveFile); }
+
+// A figure that differs between the tables of the difficulties.
+std::string RobotPrice() { return XmlData(ConfigName::RobotTech).dataList().front()[ConfigField::RobotTech::price]; }
+
+class ShellScenario : public Scenario {
+ protected:
+  void StartNewGame(std::string_view difficulty) {
+    Click(std::string("StartScene/Difficulty/").append(difficulty));
+    ReadNewspapers();
+    game->Click("StartAnimationPanel/btnNext");
+    game->Wait(1100);
+    Click("StartAnimationPanel/btnNext");
+  }
+
+  bool IsClockRunning() {
+    const int before = Player().day->frameTick();
+    game->Wait(100);
+    return Player().day->frameTick() != before;
+  }
+};
+
+TEST_F(ShellScenario, TheOpeningCannotBeRushedAndLeadsToTheGoal) {
+  Launch();
+  Click("StartScene/btnStart");
+  Click("StartScene/Difficulty/btnhard");
+  game->Click("StartAnimationPanel/btnNext");
+  EXPECT_EQ(game->Text("StartAnimationPanel/KaoLaRiBao/time"), "考拉70年1月1日  第7312期");
+  EXPECT_FALSE(game->IsShown("StartAnimationPanel/HuanQiuRiBao"));
+
+  ReadNewspapers();
+  game->Click("StartAnimationPanel/btnNext");
+  Click("StartAnimationPanel/btnNext");
+  EXPECT_FALSE(game->IsShown("HomeFrame")) << "the signature is not finished";
+  game->Wait(1000);
+  Click("StartAnimationPanel/btnNext");
+  EXPECT_EQ(game->Text("HintPanel/BG/Hand"), "目标");
+  EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year/diff"), "年(噩梦)");
+  EXPECT_FALSE(IsClockRunning());
+}
+
+TEST_F(ShellScenario, AContinuedGameRunsOnTheTablesOfTheDifficultyInForce) {
+  Launch();
+  Click("StartScene/btnStart");
+  StartNewGame("btnnormal");
+  const std::string normalPrice = RobotPrice();
+  Player().SaveData();
+
+  // Another difficulty is chosen, and that game is given up before its first save.
+  Launch();
+  Click("StartScene/btnStart");
+  Choose("确定");
+  StartNewGame("btnhard");
+  ASSERT_NE(RobotPrice(), normalPrice);
+  Continue();
+  EXPECT_EQ(RobotPrice(), normalPrice);
+
+  Preferences::SetInt("difficulty", 0);
+  Continue();
+  EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year/diff"), "年(简单)");
+  ASSERT_NE(RobotPrice(), normalPrice);
+
+  game.reset();
+  std::filesystem::remove(folder.Path() / "Preferences.ini");
+  Continue();
+  EXPECT_EQ(RobotPrice(), normalPrice);
+}
+
+TEST_F(ShellScenario, ADamagedSaveIsRestoredAndNeverReplacesTheGoodBackup) {
+  ContinueFrom();
+  PassDays(2);
+  const std::string backup = *ReadWholeFile(BackupFile());
+  std::filesystem::resize_file(MainFile(), 2000);
+
+  Continue();
+  EXPECT_EQ(Dialog(), "上次保存数据异常尝试还原");
+  Choose("取消");
+  game->Wait(3200);
+  Click("StartScene/btnContinue");
+  Choose("确定");
+  EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Day"), "2");
+  PassDays(1);
+  EXPECT_EQ(ReadWholeFile(BackupFile()), backup);
+
+  std::ofstream(MainFile()) << "garbage";
+  std::filesystem::remove(BackupFile());
+  Continue();
+  Choose("确定");
+  EXPECT_EQ(Dialog(), "还原失败");
+  Choose("确定");
+  game->Wait(3200);
+  EXPECT_TRUE(game->IsShown("StartScene"));
+  EXPECT_EQ(ReadWholeFile(MainFile()), "garbage");
+}
+
+TEST_F(ShellScenario, DamagedSideFilesDoNotKeepTheGameFromGoingOn) {
+  ContinueFrom();
+  for (const std::string& file :
+       {GlobalData::SaveFilePath(FileName::BankFile), GlobalData::SaveFilePath(FileName::SettingFile), BackupFile()}) {
+    const std::function<void()> damages[] = {
+        [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
+        [&] { std::fstream(file).seekp(40) << "\xFF\xFE\n garbled"; },
+        [&] { std::filesystem::remove(file); },
+    };
+    for (const auto& damage : damages) {
+      Player().SaveData();
+      damage();
+      Continue();
+      EXPECT_TRUE(game->IsShown("HomeFrame") && Dialog().empty()) << file;
+    }
+  }
+}
+
+TEST_F(ShellScenario, AFolderThatCannotBeWrittenIsToldOnceAndTriedAgain) {
+  ContinueFrom();
+  std::filesystem::remove_all(GlobalData::SavePath());
+  std::ofstream(GlobalData::SavePath()) << "in the way";
+  PassDays(2);
+  EXPECT_TRUE(Dialog().starts_with("存档失败"));
+  Choose("确定");
+  EXPECT_EQ(Dialog(), "");
+
+  std::filesystem::remove(GlobalData::SavePath());
+  PassDays(1);
+  Continue();
+  EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Day"), "4");
+}
+
+TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
+  ContinueFrom([](PlayerInfo& play) { play.time = *MakeDate(1970, 12, 31); });
+  PassDays(1);
+  DismissDialogs();
+  game->Focus(false);
+  Player().GetMoney(3e11);
+  Player().message->addMessage("一二三四五六七八九十一二三四五六七八九十", MessageType::System);
+  game->Wait(4000);
+  Player().GetMoney(50);
+  game->Wait(2000);
+
+  EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year") + game->Text("HomeFrame/Head/Broad/Time/Month") +
+                game->Text("HomeFrame/Head/Broad/Time/Day"),
+            "考拉7111");
+  EXPECT_EQ(game->Text("HomeFrame/Head/Box/lab2/NowMoney"), "3000.00亿");
+  EXPECT_EQ(game->Text("HomeFrame/RollLabel/label"), "1月1日:[系统]一二三四五六七八九十一二三四五六七八.......");
+  Click("HomeFrame/RollLabel");
+  EXPECT_TRUE(game->Text("MessagePanel/Scroll View/Viewport/Content/Text").ends_with("八九十"));
+  Click("MessagePanel/btnClose");
+  EXPECT_FALSE(game->IsShown("MessagePanel"));
+}
+
+TEST_F(ShellScenario, LosingTheFocusStopsTheClockAndTheBackKeyAsksOnce) {
+  ContinueFrom();
+  game->Focus(false);
+  EXPECT_FALSE(IsClockRunning());
+  game->Focus(true);
+  EXPECT_TRUE(IsClockRunning());
+
+  game->Back();
+  game->Back();
+  game->Wait(400);
+  Choose("取消");
+  EXPECT_EQ(Dialog(), "");
+  game->Back();
+  game->Wait(400);
+  EXPECT_FALSE(game->HasQuit());
+  Choose("确定");
+  EXPECT_TRUE(game->HasQuit());
+}
+
+}  // namespace
+}  // namespace jiaye
