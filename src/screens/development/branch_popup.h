@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/records/development.h"
+#include "framework/row_pool.h"
+#include "screens/development/company_popup.h"
+
+namespace jiaye {
+
+// What the two popups that list buildings have in common.
+class BranchPopup : public CompanyPopup {
+ public:
+  using CompanyPopup::CompanyPopup;
+
+ protected:
+  // A row of the pool with the building's picture and address.
+  static BaseGmManage& AddBuilding(ItemManage<>& rows, const StateData::BuildData& build);
+
+  void AskToSell(const StateData::BuildData& build);
+};
+
+}  // namespace jiaye

@@ -1,0 +1,50 @@
+import QtQuick
+import Jiaye
+import "../controls"
+
+CompanySheet {
+    component Deal: Card {
+        width: parent.width
+        height: 140
+        color: Theme.goldLight
+        border.color: Theme.goldDark
+
+        Terms { objectName: "info"; x: Theme.padding; width: end.x - x; anchors.verticalCenter: parent.verticalCenter }
+        Button { id: end; objectName: "Button"; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } width: 200; text: "终止" }
+    }
+
+    title: "商务合作"
+    hasHelp: true
+    areaHeight: list.anchors.topMargin + 796
+
+    Group {
+        objectName: "root"
+
+        Column {
+            id: deals
+            objectName: "myCooperPanel"
+            width: parent.width
+            spacing: Theme.gap
+
+            Deal { objectName: "cooper (0)" }
+            Deal { objectName: "cooper (1)" }
+            Vacancy { objectName: "hint"; icon: "Ui/deal"; title: "尚未签署合同"; text: "与供应商合作，原料可以更便宜。" }
+        }
+        OffersBar { id: bar; y: deals.height + Theme.gap; title: "寻求合作" }
+        ScrollView {
+            id: list
+            objectName: "Cooper"
+            anchors { fill: parent; topMargin: bar.y + bar.height + Theme.gap }
+            emptyText: "本周没有别的公司来访。\n新的供应商每周上门。"
+
+            RowTemplate {
+                objectName: "CooperItem"
+
+                OfferCard {
+                    Terms { objectName: "info" }
+                    extra: Note { objectName: "needCharm"; anchors { right: parent.right; rightMargin: 24 } y: 16; height: 64 }
+                }
+            }
+        }
+    }
+}
