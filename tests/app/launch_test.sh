@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Starts a copy of the game in ways that must fail cleanly. The argument is the build folder.
+# Installs the game, and starts it from there in ways that must fail cleanly. The argument is the build folder.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'jobs -p | xargs -r kill; rm -rf "$work"' EXIT
-mkdir "$work/bin"
-cp "$1/bin/jiaye" "$work/bin/"
-cp -rL "$1/share" "$work/"
+cmake --install "$1" --prefix "$work" >/dev/null
 cd /
 game=$work/bin/jiaye
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM

@@ -12,7 +12,7 @@
 namespace jiaye {
 namespace {
 
-// TechnologySpec "1" raises the robot's first attribute, and so on.
+// Technology "1" raises the robot's first attribute, and so on.
 int AttributeOf(std::string_view id) { return MyConvert::StringToInt(id) - 1; }
 
 std::vector<TechnologySpec> ReadTechnologies() {
@@ -84,6 +84,8 @@ void RobotResearch::RefeshUpDataTeach() {
   OnJudgeRobotSAT.Raise(GetSATLvSum());
 
   if (IsTargetReached()) {
+    // The news waits for the player, however long that takes, and the father must not die meanwhile.
+    play_.shell.StopGame(true);
     play_.message->Announce(MessageType::Hospital, ConfigId::Message::hospital_GameEnd,
                             play_.Bind([&play = play_] { PassGame(play); }));
   } else {

@@ -55,6 +55,7 @@ TEST_F(RobotResearchTest, ARefusedResearchCostsNothing) {
 
 TEST_F(RobotResearchTest, TheLastLevelWinsTheGameAndEndsAllSaving) {
   Win();
+  EXPECT_FALSE(shell.isClockRunning);
   Owner listener;
   int difficulty = 0;
   play->JudgeGamePass.Subscribe(listener, [&](int passed) { difficulty = passed; });
