@@ -119,6 +119,8 @@ class PlayerInfo : public BaseInter, public GameState {
   int GetBankDays() const { return bankData_.Count() - 1; }
   // False, with nothing changed, when there is no such day or it cannot be read.
   bool GotoTenDayLast(int days);
+  // The same for a price. `pay` takes it and saves, and does not run for a day that cannot be read.
+  bool UseTimeMachine(int days, const Action& pay);
 
   // Rewarded adverts (rewards/adverts.cpp).
   void ShowAdAward(bool isNeedCD = true);
@@ -165,6 +167,7 @@ class PlayerInfo : public BaseInter, public GameState {
 
   // Takes on a saved game, or throws and leaves everything as it was.
   void InitPlayinfo(std::string_view saveText);
+  GameState BuildState(const StateData::PlayerData& data);
   void LoadState(const StateData::PlayerData& data);
   bool IsOver() const;
   void AnnounceCash();

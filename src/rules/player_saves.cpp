@@ -61,6 +61,16 @@ bool TryToWrite(const Action& write) {
   }
 }
 
+bool TryToRead(Shell& shell, const Action& readSnapshot) {
+  try {
+    readSnapshot();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("cannot go back in time: {}", error.what()));
+    return shell.Refuse("那一天的存档已损坏，无法回溯");
+  }
+}
+
 }  // namespace
 
 DifficultyMode PlayerInfo::SavedDifficulty(std::string_view saveText) { return ReadSave(saveText).Nowdiff; }
@@ -76,8 +86,17 @@ PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, std::stri
 
 void PlayerInfo::InitPlayinfo(std::string_view saveText) {
   StateData::PlayerData data = ReadSave(saveText);
+  static_cast<GameState&>(*this) = BuildState(data);
+  flowMoney_ = data.FlowMone;
+  historyMaxflowmoney_ = data.HistoryMaxflowmoney;
+  fixedMoney_ = data.FixedMoney;
+  day->Resume(data.NowTick, data.NowFarme);
+  day->starGameTime = data.SystmeStartime;
+  Unit::nowDifficulty = std::min(Unit::nowDifficulty, data.Nowdiff);
+}
 
-  // The managers find each other through this object, so they are built in place while the old ones wait aside.
+// The managers find each other through this object, so they are built in place while the running ones wait aside.
+GameState PlayerInfo::BuildState(const StateData::PlayerData& data) {
   GameState& state = *this;
   GameState running = std::exchange(state, {});
   try {
@@ -86,13 +105,7 @@ void PlayerInfo::InitPlayinfo(std::string_view saveText) {
     state = std::move(running);
     throw;
   }
-
-  flowMoney_ = data.FlowMone;
-  historyMaxflowmoney_ = data.HistoryMaxflowmoney;
-  fixedMoney_ = data.FixedMoney;
-  day->Resume(data.NowTick, data.NowFarme);
-  day->starGameTime = data.SystmeStartime;
-  Unit::nowDifficulty = std::min(Unit::nowDifficulty, data.Nowdiff);
+  return std::exchange(state, std::move(running));
 }
 
 void PlayerInfo::LoadState(const StateData::PlayerData& data) {
@@ -180,15 +193,19 @@ void PlayerInfo::SaveData() {
   }
 }
 
+bool PlayerInfo::UseTimeMachine(int days, const Action& pay) {
+  if (!pay) return GotoTenDayLast(days);
+  // The days count from the snapshot that paying is about to add.
+  const auto rehearse = [&] { BuildState(ReadSave(bankData_.TextAt(bankData_.Count() - days))); };
+  if (IsOver() || (days > 0 && !TryToRead(shell, rehearse))) return false;
+  pay();
+  return GotoTenDayLast(days);
+}
+
 bool PlayerInfo::GotoTenDayLast(int days) {
   if (IsOver() || hospital->IsDead() || days < 0 || days > GetBankDays()) return false;
   const int speedBefore = setting.Speed4;
-  try {
-    InitPlayinfo(bankData_.TextAt(GetBankDays() - days));
-  } catch (const std::exception& error) {
-    Log::Error(fmt::format("cannot go back {} days: {}", days, error.what()));
-    return shell.Refuse("那一天的存档已损坏，无法回溯");
-  }
+  if (!TryToRead(shell, [&] { InitPlayinfo(bankData_.TextAt(GetBankDays() - days)); })) return false;
   if (setting.Speed4 != speedBefore) day->SetSpeed(setting.Speed4 == 1 ? DayCycle::kFasterSpeed : 1);
 
   OnReloaded.Raise();

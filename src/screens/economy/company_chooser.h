@@ -1,16 +1,36 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "framework/popup.h"
+#include "framework/row_pool.h"
 
 namespace jiaye {
 
+// Asks which company a transfer or a warehouse card is meant for.
 class CreateComInOrOutPanel : public PopupUIbase {
  public:
   using PopupUIbase::PopupUIbase;
+  using Choice = std::function<void(const std::string& typeId)>;
 
-  // Asks for a company, and then opens the quantity dialog for a transfer into it or out of it.
-  void CreatPanel(bool /*iscomIn*/) {}
-  void CreatCompanyPanel(std::function<void(const std::string& typeId)>) {}
+  void Init() override;
+  void Update() override { RefreshList(); }
+
+  // Goes on to the quantity dialog. A running sale waits until the transfer is made or called off.
+  void CreatPanel(bool iscomIn);
+  void CreatCompanyPanel(Choice onChosen) { Open("扩容仓库", std::move(onChosen)); }
+
+ private:
+  void Open(std::string purpose, Choice onChosen);
+  void RefreshList();
+  void Confirm();
+  void Cancel();
+
+  ItemManage<> rows_{Child("Scroll View/Viewport/Content/item")};
+  std::string purpose_;
+  Choice onChosen_;
+  std::string chosenType_;
 };
 
 }  // namespace jiaye

@@ -1,16 +1,51 @@
 #pragma once
 
+#include <string>
+
+#include "framework/row_pool.h"
 #include "framework/screen.h"
-#include "screens/shell/game_center.h"
-#include "screens/shell/home_screen.h"
 
 namespace jiaye {
 
+class BuildPanel;
+class BuyRawPanel;
+class Company;
+class CreateComPanel;
+class ManagerPanel;
+class ScienceAndTechnologyPanel;
+
+// The first page: a card for each of the player's companies, and the ways to fund them and to found another.
 class CommpanyList : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
 
-  ButtonExtend& GetFirstItmeButton() { return Center().homeFrame->ButtonAt("RollLabel"); }
+  void Init() override;
+  void ShowView() override;
+  void RefreshView() override;
+  void Update() override;
+
+  // The tutorial's first target.
+  ButtonExtend& GetFirstItmeButton() const;
+
+ private:
+  void RefreshList();
+  void initCommpanyItem(BaseGmManage& row, Company& company);
+
+  void OpenBranches(Company& company);
+  void OpenResearch(Company& company);
+  void OpenManagers(Company& company);
+  void OpenPurchase(Company& company);
+
+  ItemManage<> rows_{Child("Scroll View/Viewport/Content/ComItem")};
+  Event<> onRefresh_;  // Keeps the funds on the cards up to date from frame to frame.
+  OnDemand<CreateComPanel> createPanel_ = AsPopup();
+  OnDemand<BuyRawPanel> buyRawPanel_ = AsPopup();
+  OnDemand<BuildPanel> buildPanel_ = AsPopup();
+  OnDemand<ManagerPanel> managerPanel_ = AsPopup();
+  OnDemand<ScienceAndTechnologyPanel> scienceAndTechnologyPanel_ = AsPopup();
 };
+
+// A company's funds as every list of companies words them.
+std::string FundsText(const Company& company);
 
 }  // namespace jiaye

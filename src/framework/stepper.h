@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/buttons.h"
+
+namespace jiaye {
+
+// The controls of a Stepper template, with which the player picks a whole number between 0 and a limit: four step
+// buttons that repeat while they are held, a slider, and a button for the most. Its screen writes the number itself.
+class Stepper {
+ public:
+  // `limit` is asked at every change, since balances move while the player chooses.
+  Stepper(SceneObject& holder, std::function<double()> limit, Action onChanged);
+
+  // Starts a new choice. The large step is ten small ones.
+  void Reset(int64_t value = 0, int smallStep = 1);
+
+  // Cuts the number when the limit has fallen below it.
+  void HoldToLimit();
+
+  int64_t Value() const { return value_; }
+
+ private:
+  int64_t Most() const;
+  void Take(int64_t wanted);
+  void PlaceHandle();
+
+  SceneObject& holder_;
+  std::function<double()> limit_;
+  Action onChanged_;
+  HoldToRepeat repeat_;
+  Owner controls_;
+  int64_t value_ = 0;
+  int smallStep_ = 1;
+};
+
+}  // namespace jiaye

@@ -1,0 +1,106 @@
+#include "screens/economy/company_list_page.h"
+
+#include "core/number_text.h"
+#include "framework/hint_panel.h"
+#include "framework/icons.h"
+#include "rules/economy/company_list.h"
+#include "rules/economy/purchasing.h"
+#include "rules/journal/unlocks.h"
+#include "rules/player_info.h"
+#include "screens/development/branch_offers.h"
+#include "screens/development/manager_popup.h"
+#include "screens/development/research_popup.h"
+#include "screens/economy/company_chooser.h"
+#include "screens/economy/company_page.h"
+#include "screens/economy/founding.h"
+#include "screens/economy/raw_purchase.h"
+#include "screens/shell/game_center.h"
+
+namespace jiaye {
+namespace {
+
+// Tells the player when a feature opens, if it is still locked.
+bool CheckUnlocked(std::string_view feature) {
+  const UnLockManage& unlocks = *Player().unLockManage;
+  return unlocks.GetUnLockState(feature) ||
+         Hint().Refuse(unlocks.GetUnLockName(feature) + unlocks.GetOpenPlayTime(feature));
+}
+
+std::string AgeText(const Company& company) {
+  const int founded = company.companyData.Time->Year;
+  return fmt::format("创立于{}年，距今{}年", founded - kYearOffset, YearOf(Player().GameTime()) - founded);
+}
+
+}  // namespace
+
+std::string FundsText(const Company& company) { return "可用资产:" + ToolExent::ToUnitString(company.money()); }
+
+void CommpanyList::Init() {
+  OnClick("helpBtn", [] { Hint().ShowDescribeHint("comListPanel"); });
+  OnClick("btns/btnmoneyIn", [] { Center().companyChooser->CreatPanel(true); });
+  OnClick("btns/btnmoneyOut", [] { Center().companyChooser->CreatPanel(false); });
+  OnClick("btns/btnCreateCom", [this] { createPanel_->ShowView(); });
+}
+
+void CommpanyList::ShowView() {
+  BaseGmManage::ShowView();
+  RefreshList();
+}
+
+void CommpanyList::RefreshView() {
+  RefreshList();
+  if (CreateComPanel* founding = createPanel_.Shown()) founding->RefreshView();
+}
+
+void CommpanyList::Update() { onRefresh_.Raise(); }
+
+ButtonExtend& CommpanyList::GetFirstItmeButton() const { return rows_.ActiveRows().at(0)->ButtonAt("Button"); }
+
+void CommpanyList::RefreshList() {
+  onRefresh_.Clear();
+  rows_.HideAll();
+  for (const auto& company : Player().myPLine->productLine) initCommpanyItem(rows_.Instantiate(), *company);
+}
+
+void CommpanyList::initCommpanyItem(BaseGmManage& row, Company& company) {
+  row.SetText("name", company.name);
+  row.SetText("time", AgeText(company));
+  row.SetSprite("Image", LoadComIcon(company.typeid_()));
+  row.ShowChild("warningsImage", company.HasIdleLine());
+
+  const auto showFunds = [&row, &company] { row.SetText("Property", FundsText(company)); };
+  showFunds();
+  onRefresh_.Subscribe(company, showFunds);
+
+  row.OnClick("Button", company.Bind([&company] {
+    Center().HideAllPanel();
+    Center().industryInfo->InitIndustry(company);
+  }));
+  row.OnClick("houseBtn", company.Bind([this, &company] { OpenBranches(company); }));
+  row.OnClick("researchBtn", company.Bind([this, &company] { OpenResearch(company); }));
+  row.OnClick("managerBtn", company.Bind([this, &company] { OpenManagers(company); }));
+  row.OnClick("purchaseBtn", company.Bind([this, &company] { OpenPurchase(company); }));
+}
+
+void CommpanyList::OpenBranches(Company& company) {
+  if (!CheckUnlocked(ConfigId::UnLock::mybuild)) return;
+  buildPanel_->InitBuyBuild(company.typeid_());
+  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::myBuild);
+}
+
+void CommpanyList::OpenResearch(Company& company) {
+  scienceAndTechnologyPanel_->InitShowScienceInfo(company.typeid_());
+  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::science);
+}
+
+void CommpanyList::OpenManagers(Company& company) {
+  if (!CheckUnlocked(ConfigId::UnLock::peopleManage)) return;
+  managerPanel_->InitShowView(company.typeid_());
+  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::peopleManage);
+}
+
+void CommpanyList::OpenPurchase(Company& company) {
+  if (CheckRoomToBuy(company)) buyRawPanel_->InitView(company);
+}
+
+}  // namespace jiaye

@@ -1,0 +1,45 @@
+import QtQuick
+
+// Picks a whole number: the number between its step buttons, over a slider and a button for the most.
+Item {
+    id: stepper
+
+    // Stands after the number, in smaller type.
+    property alias unit: unit.text
+
+    width: parent.width
+    height: 2 * Theme.touch + Theme.gap
+
+    component Step: Button { width: 150 }
+
+    Row {
+        spacing: 12
+
+        Step { objectName: "Minus10" }
+        Step { objectName: "Minus1" }
+        Card {
+            y: 3
+            width: stepper.width - 4 * (150 + parent.spacing)
+            height: Theme.touch - 6
+            border.color: Theme.ink
+
+            Row {
+                anchors.centerIn: parent
+
+                Label {
+                    id: number
+                    objectName: "Num"
+                    width: Math.min(implicitWidth, 276 - unit.width)
+                    font.pixelSize: Theme.titleText
+                    font.bold: true
+                    color: Theme.red
+                }
+                Note { id: unit; anchors.baseline: number.baseline; leftPadding: text === "" ? 0 : 8 }
+            }
+        }
+        Step { objectName: "Add1" }
+        Step { objectName: "Add10" }
+    }
+    Slider { objectName: "Scrollbar"; anchors { left: parent.left; right: most.left; rightMargin: Theme.gap; bottom: parent.bottom } }
+    Step { id: most; objectName: "Max"; anchors { right: parent.right; bottom: parent.bottom } text: "最大"; kind: "gold" }
+}

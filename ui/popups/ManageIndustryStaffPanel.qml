@@ -1,0 +1,43 @@
+import QtQuick
+import Jiaye
+import "../controls"
+
+Sheet {
+    id: sheet
+
+    property bool selling: false
+
+    title: "人员管理"
+    bodyHeight: products.y + products.height + 36 + Theme.touch
+
+    Column {
+        id: staff
+        objectName: "manageStaffPanel"
+        width: parent.width
+        spacing: Theme.gap
+
+        Item {
+            objectName: "info"
+            width: parent.width
+            height: 80
+
+            Picture { name: "Ui/staff"; width: 80; height: 80 }
+            Label { objectName: "staffs"; x: 100; height: parent.height; font.bold: true }
+            Label { objectName: "vacancyStaffs"; anchors.right: parent.right; height: parent.height }
+        }
+        Stepper { objectName: "btns"; unit: "人" }
+        Rule {}
+    }
+    SectionTitle { id: heading; anchors.top: staff.bottom; text: sheet.selling ? "销售什么" : "生产什么" }
+    Note { anchors { right: parent.right; verticalCenter: heading.verticalCenter } text: "点选后立即更换" }
+    ScrollView {
+        id: products
+        objectName: "changeProduct"
+        anchors.top: heading.bottom
+        width: parent.width
+        height: Math.min(contentHeight, 730)
+
+        RowTemplate { objectName: "ChangItem"; ChoiceRow { titleName: "title"; noteName: "numText" } }
+    }
+    ConfirmRow {}
+}
