@@ -4,22 +4,22 @@ import "../controls"
 
 CompanySheet {
     title: "分店"
-    areaHeight: 1270
+    areaHeight: 1250
 
     Card {
         id: summary
         objectName: "infoPanel"
         width: parent.width
-        height: 170
+        height: 184
         color: Theme.goldLight
         border.color: Theme.goldDark
 
-        Heading { objectName: "numText"; x: Theme.padding; y: 20; height: 70 }
-        Label { objectName: "totalPriceText"; x: Theme.padding; y: 106; width: 440; font.pixelSize: Theme.smallText }
+        Heading { objectName: "numText"; x: Theme.padding; y: 26; height: 70 }
+        Label { objectName: "totalPriceText"; x: Theme.padding; y: 122; width: 440; font.pixelSize: Theme.smallText }
         Label {
             objectName: "maintenanceText"
             anchors { right: parent.right; rightMargin: Theme.padding }
-            y: 106
+            y: 122
             width: 440
             horizontalAlignment: Text.AlignRight
             font.pixelSize: Theme.smallText
@@ -28,7 +28,7 @@ CompanySheet {
     Group {
         objectName: "buttons"
 
-        Button { objectName: "extendBtn"; anchors { right: parent.right; rightMargin: 20 } y: 6; width: 200; height: 100; kind: "gold"; text: "提高上限" }
+        Button { objectName: "extendBtn"; anchors { right: parent.right; rightMargin: 20 } y: 8; width: 200; kind: "gold"; text: "提高上限" }
         ViewTab { id: buying; objectName: "buyBtn"; y: summary.height + Theme.gap; width: parent.width / 2; text: "购置分店" }
         ViewTab { objectName: "sellBtn"; x: width; y: buying.y; width: parent.width / 2; text: "出售分店" }
     }

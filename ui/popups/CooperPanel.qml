@@ -15,7 +15,7 @@ CompanySheet {
 
     title: "商务合作"
     hasHelp: true
-    areaHeight: list.anchors.topMargin + 796
+    areaHeight: 1246
 
     Group {
         objectName: "root"
@@ -24,15 +24,23 @@ CompanySheet {
             id: deals
             objectName: "myCooperPanel"
             width: parent.width
+            height: 300
             spacing: Theme.gap
 
-            Deal { objectName: "cooper (0)" }
-            Deal { objectName: "cooper (1)" }
-            Vacancy { objectName: "hint"; icon: "Ui/deal"; title: "尚未签署合同"; text: "与供应商合作，原料可以更便宜。" }
+            Deal { id: first; objectName: "cooper (0)" }
+            Deal { id: second; objectName: "cooper (1)" }
+            Card {
+                width: parent.width
+                height: first.height
+                color: Theme.paperDark
+                visible: first.visible && !second.visible
+
+                Note { anchors.centerIn: parent; text: "还可以再签一份合同" }
+            }
+            Vacancy { objectName: "hint"; height: deals.height; icon: "Ui/deal"; title: "尚未签署合同"; text: "与供应商合作，原料可以更便宜。" }
         }
         OffersBar { id: bar; y: deals.height + Theme.gap; title: "寻求合作" }
         ScrollView {
-            id: list
             objectName: "Cooper"
             anchors { fill: parent; topMargin: bar.y + bar.height + Theme.gap }
             emptyText: "本周没有别的公司来访。\n新的供应商每周上门。"

@@ -5,13 +5,12 @@ import "../controls"
 CompanySheet {
     title: "职业经理"
     hasHelp: true
-    areaHeight: 1170
+    areaHeight: 1148
 
     Group {
         objectName: "root"
 
         OfferCard {
-            id: current
             objectName: "curManager"
             color: Theme.goldLight
             border.color: Theme.goldDark

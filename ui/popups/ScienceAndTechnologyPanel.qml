@@ -4,7 +4,7 @@ import "../controls"
 
 CompanySheet {
     title: "科学研究"
-    areaHeight: height - 520
+    areaHeight: height - 700
 
     ViewTab { id: research; objectName: "btnShowResearch"; width: parent.width / 2; text: "研究项目" }
     ViewTab { objectName: "btnShowCompelet"; x: width; width: parent.width / 2; text: "已完成" }

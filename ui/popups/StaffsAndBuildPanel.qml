@@ -4,7 +4,7 @@ import "../controls"
 
 CompanySheet {
     title: "我的分店"
-    areaHeight: Math.min(list.contentHeight, height - 520)
+    areaHeight: Math.min(list.contentHeight, height - 700)
 
     ScrollView {
         id: list

@@ -116,8 +116,9 @@ bool CoomperatorManager::StartCoomperation(std::string_view com, std::string id)
   if (play_.GetCharm() < GetTerms(id).needCharm) return play_.shell.Refuse(Offers::kCharmTooLow, "系统提示");
   if (company->money() < fee) return play_.shell.Refuse("公司资产不足无法达成合关系", "系统提示");
   // A partner may stand twice among the offers, but signs only once.
+  if (ISCoomperation(id)) return false;
   const auto offer = FindDeal(data_.UnCoomperators, id);
-  if (offer == data_.UnCoomperators.end() || ISCoomperation(id)) return false;
+  if (offer == data_.UnCoomperators.end()) return play_.shell.Refuse("该公司已不再寻求合作", "系统提示");
 
   offer->comTypeId = com;
   data_.Coomperators.push_back(*offer);
