@@ -10,7 +10,8 @@ namespace jiaye {
 
 void Application::CheckContent() {
   const std::string assets = GlobalData::AssetPath();
-  for (const char* file : {"ui/Theme.qml", "pictures/app_icon.svg", "audio/bg.wav", "text/ErroStr.txt"}) {
+  for (const char* file :
+       {"ui/Theme.qml", "pictures/app_icon.svg", "audio/bg.wav", "text/ErroStr.txt", "text/GiftCodes.txt"}) {
     if (!std::filesystem::exists(assets + file)) Fail("{}{} is missing", assets, file);
   }
   for (const char* bundle : {"data.ab", "data-easy.ab", "data-normal.ab", "data-hard.ab"}) {

@@ -160,6 +160,7 @@ void Stage::LoadScene(std::string name, std::function<void(SceneObject&)> build)
 Event<bool>& Platform::OnFocus() { return current->onFocus; }
 Event<>& Platform::OnBackKey() { return current->onBackKey; }
 std::string Platform::DeviceIdentifier() { return QSysInfo::machineUniqueId().toStdString(); }
+bool Platform::IsWindowActive() { return current->hasWindowFocus; }
 void Platform::Quit() { current->hasQuit = true; }
 
 void Platform::SetCovered(bool isCovered) {

@@ -17,6 +17,8 @@ Event<>& OnBackKey();
 
 // Something of the platform's own lies over the game and holds the focus, as an advert does on a phone.
 void SetCovered(bool isCovered);
+// The window has the focus, whether or not the game in it is covered.
+bool IsWindowActive();
 
 std::string DeviceIdentifier();
 Vec2 ScreenPixels();

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "core/event.h"
+#include "host/cards.h"
+#include "host/ledger.h"
 #include "rules/rewards/native_host.h"
 
 namespace jiaye {
@@ -25,9 +27,21 @@ class DesktopHost : public NativeHost, private Owner {
   Event<std::string_view, const std::vector<std::string>&> OnCall;
 
  private:
-  void Answer(std::string method, std::string text);
+  void Dispatch(std::string_view method, std::string_view text);
+  void Pay(std::string_view request);
+  void SupplyOrder();
+  void Report(const Ledger::Order& order);
+  void UseGift(std::string_view typed);
+  void AppendEvent(std::string_view event) const;
+
+  void Answer(std::string method, std::string text = {});
+  Action Answering(std::string method);
+  void WithLedger(const Action& step);
 
   Receiver receiver_;
+  std::string eventsPath_;
+  Ledger ledger_;
+  HostCards cards_;
 };
 
 }  // namespace jiaye

@@ -15,6 +15,7 @@ Card {
         leftPadding: Theme.padding
         rightPadding: Theme.padding
         clip: true
+        focus: visible
         color: Theme.ink
         selectionColor: Theme.goldDark
         selectByMouse: true

@@ -80,6 +80,7 @@ Group {
         Heading { objectName: "16"; anchors.horizontalCenter: parent.horizontalCenter; y: 8; text: "16+"; color: Theme.red }
     }
     Button { objectName: "btnhelp"; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin } width: 150; text: "帮助" }
+    Button { objectName: "btnshare"; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 160 } width: 150; text: "分享"; visible: false }
     Note { objectName: "vision"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 44 } }
 
     Sheet {

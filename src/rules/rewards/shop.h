@@ -37,6 +37,9 @@ class Shop {
   std::string HpAmount() const;
   static std::string InvitationAmount();
 
+  // First aid then buys time and not health.
+  bool IsFatherFrozen() const;
+
   // Only the two gift bags can sell out.
   bool CanBuyAgain(std::string_view id) const;
 
@@ -50,7 +53,6 @@ class Shop {
   bool RedeemGift(std::string_view exchangeResult) const;
 
  private:
-  bool IsFatherFrozen() const;
   std::string GetIdByproductid(std::string_view productId) const;
 
   PlayerInfo& play_;

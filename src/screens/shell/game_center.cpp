@@ -34,7 +34,12 @@ GameCenter::GameCenter(SceneObject& object) : BaseGmManage(object), tables_(obje
   single = this;
   MusicManage::Single().ApplyStoredMute();
 
-  Platform::OnFocus().Subscribe(*this, [this](bool hasFocus) { hasFocus ? PlayGame() : StopGame(); });
+  Platform::OnFocus().Subscribe(*this, [this](bool hasFocus) {
+    if (!hasFocus) return StopGame();
+    // The advert that the cover stood in for has come and gone.
+    ShowChild("Loading", false);
+    PlayGame();
+  });
   // The platform gets the back key first, because it may have something of its own to close.
   Platform::OnBackKey().Subscribe(*this, [] { AndroidSDK::GetSinagle().OnclickBack(); });
   AndroidSDK::GetSinagle().OnBackKey.Set(*this, [this](std::string_view) { back(); });

@@ -7,6 +7,7 @@
 #include "framework/hint_panel.h"
 #include "rules/rewards/bridge.h"
 #include "rules/rewards/payloads.h"
+#include "screens/rewards/share.h"
 #include "screens/shell/game_center.h"
 #include "screens/shell/newspapers.h"
 
@@ -32,6 +33,7 @@ void StartScene::Init() {
 
   AndroidSDK& sdk = AndroidSDK::GetSinagle();
   OnClick("btnhelp", [&sdk] { sdk.ShowFAQS(); });
+  OnClick("btnshare", [this] { sharePanel_->InitShow(shareType::shareNews); });
   OnClick("Age", [&sdk] { sdk.OpenAgeUI(); });
   sdk.OnLogin.Set(*this, [](std::string_view) { Log::Info("Init"); });
   sdk.OnAgeCallBack.Set(*this, [this](std::string_view json) { InitAge(json); });

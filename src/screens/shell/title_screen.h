@@ -5,6 +5,8 @@
 
 namespace jiaye {
 
+class SharePanel;
+
 // The title screen: continue the saved game, or choose a difficulty and start anew.
 class StartScene : public BaseGmManage {
  public:
@@ -17,6 +19,8 @@ class StartScene : public BaseGmManage {
   void OnClickContinue();
   void StartAnim(DifficultyMode difficulty);
   void InitAge(std::string_view json);
+
+  OnDemand<SharePanel> sharePanel_ = AsPopup();
 };
 
 }  // namespace jiaye

@@ -1,0 +1,60 @@
+#include "host/ledger.h"
+
+#include <cstdint>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/atomic_file.h"
+#include "core/log.h"
+
+namespace jiaye {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger::Order, id, productId)
+
+struct Ledger::Book {
+  uint64_t ordersMade = 0;
+  std::vector<Order> openOrders;
+  std::set<std::string> usedCodes;
+  bool replacesDamagedFile = false;
+
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE(Book, ordersMade, openOrders, usedCodes)
+};
+
+// A damaged file must not shut the shop for good. The ledger begins anew, and the old file is kept beside it.
+Ledger::Book Ledger::Read() const {
+  const std::optional<std::string> text = ReadWholeFile(path_);
+  try {
+    return text ? nlohmann::json::parse(*text).get<Book>() : Book();
+  } catch (const nlohmann::json::exception&) {
+    Log::Error(path_ + " is damaged");
+    return {.replacesDamagedFile = true};
+  }
+}
+
+void Ledger::Write(const Book& book) {
+  ReplaceFile(path_, nlohmann::json(book).dump(2) + '\n', book.replacesDamagedFile ? path_ + ".damaged" : "");
+}
+
+Ledger::Order Ledger::AddOrder(std::string_view productId) {
+  Book book = Read();
+  book.openOrders.push_back({std::to_string(++book.ordersMade), std::string(productId)});
+  Write(book);
+  return book.openOrders.back();
+}
+
+void Ledger::CloseOrder(std::string_view id) {
+  Book book = Read();
+  if (std::erase_if(book.openOrders, [&](const Order& order) { return order.id == id; }) > 0) Write(book);
+}
+
+std::vector<Ledger::Order> Ledger::OpenOrders() const { return Read().openOrders; }
+
+bool Ledger::UseCode(std::string_view code) {
+  Book book = Read();
+  if (!book.usedCodes.emplace(code).second) return false;
+  Write(book);
+  return true;
+}
+
+}  // namespace jiaye
