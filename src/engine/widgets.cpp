@@ -1,6 +1,7 @@
 #include "engine/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/number_text.h"
@@ -17,6 +18,9 @@ namespace {
 // The values of Text.PlainText and Text.StyledText.
 constexpr int kPlainText = 0;
 constexpr int kStyledText = 4;
+
+// From here on an axis counts in 万 and 亿, so that its labels fit beside the chart.
+constexpr float kLongestAxisValue = 1e5f;
 
 std::string TextProperty(const SceneObject& object) {
   return object.GetVisual().item->property("text").toString().toStdString();
@@ -53,16 +57,18 @@ void InputField::SetText(std::string_view text) const { GetSceneObject().Set("te
 
 void ScrollView::ScrollToTop() const { Visual::Of<ScrollArea>(GetSceneObject()).ScrollTo(0); }
 
-float LineChart::CellHeight() const { return static_cast<float>(GetSceneObject().GetNumber("cellHeight")); }
-void LineChart::SetCellWidth(float width) const { GetSceneObject().Set("cellWidth", width); }
+int LineChart::Rows() const { return Trunc(GetSceneObject().GetNumber("rows")); }
+void LineChart::SetColumns(int columns) const { GetSceneObject().Set("columns", columns); }
 void LineChart::SetLine(std::vector<Vec2> points) const {
   Visual::Of<ChartItem>(GetSceneObject()).SetPoints(std::move(points));
 }
 
 void LineChart::SetAxis(float bottomValue, float valuePerRow) const {
   QStringList labels;
-  const int rows = Trunc(GetSceneObject().Size().y / CellHeight());
-  for (int row = 0; row <= rows; ++row) labels << ToQt(Fixed(bottomValue + static_cast<float>(row) * valuePerRow, 2));
+  for (int row = 0; row <= Rows(); ++row) {
+    const float value = bottomValue + static_cast<float>(row) * valuePerRow;
+    labels << ToQt(std::abs(value) < kLongestAxisValue ? Fixed(value, 2) : ToolExent::ToUnitString(value));
+  }
   Visual::Of<ChartItem>(GetSceneObject()).setProperty("axisLabels", labels);
 }
 

@@ -61,13 +61,13 @@ class ScrollView : public Widget {
   void ScrollToTop() const;
 };
 
-// A Chart: one line over a grid whose row height comes from the template.
+// A Chart: one line over a grid whose number of rows comes from the template.
 class LineChart : public Widget {
  public:
   using Widget::Widget;
 
-  float CellHeight() const;
-  void SetCellWidth(float width) const;
+  int Rows() const;
+  void SetColumns(int columns) const;
   // Labels the grid's rows from the bottom up.
   void SetAxis(float bottomValue, float valuePerRow) const;
   // Fractions of the chart, from its bottom left corner.

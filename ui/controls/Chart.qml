@@ -1,36 +1,46 @@
 import QtQuick
 import Jiaye
 
-// A line chart. Its axis labels stand outside it, on its left, where they need `axisWidth` of room.
+// A line chart on a grid of `rows` by `columns`. Its axis labels stand outside it, on its left, where they need
+// `axisWidth` of room.
 ChartArea {
     id: chart
 
-    property real cellWidth: 0
-    property real cellHeight: height / 10
+    property int rows: 10
+    property int columns: 1
     property list<string> axisLabels
     // Only every so many rows carry their label.
     property int labelEvery: 1
     readonly property int axisWidth: 130
+    readonly property real cellHeight: height / rows
+    // However fine the grid, only a handful of its upright lines are drawn.
+    readonly property int columnsPerLine: Math.ceil(columns / 6)
 
     lineColor: Theme.ink
 
     Card { anchors.fill: parent; z: -1; radius: 0 }
-    // One upright line per twenty cells.
     Repeater {
-        model: chart.cellWidth > 0 ? Math.min(12, Math.ceil(chart.width / (20 * chart.cellWidth) - 1.01)) : 0
+        model: Math.ceil(chart.columns / chart.columnsPerLine) - 1
 
-        Rectangle { x: (index + 1) * 20 * chart.cellWidth; z: -1; width: Theme.hairline; height: chart.height; color: Theme.paper }
+        Rule {
+            x: (index + 1) * chart.columnsPerLine / chart.columns * chart.width
+            y: width
+            z: -1
+            width: Theme.hairline
+            height: chart.height - 2 * width
+            color: Theme.paper
+        }
     }
     Repeater {
-        model: chart.axisLabels.length
+        model: Math.floor(chart.rows / chart.labelEvery) + 1
 
         Note {
             x: -chart.axisWidth
-            y: chart.height - index * chart.cellHeight - height / 2
+            y: chart.height - index * chart.labelEvery * chart.cellHeight - height / 2
             width: chart.axisWidth - 12
+            height: 44
             horizontalAlignment: Text.AlignRight
-            text: chart.axisLabels[index] ?? ""
-            visible: index % chart.labelEvery === 0
+            text: chart.axisLabels[index * chart.labelEvery] ?? ""
         }
     }
 }

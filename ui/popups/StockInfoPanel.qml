@@ -3,4 +3,17 @@ import Jiaye
 import "../controls"
 
 Sheet {
+    titleName: "name"
+    bodyHeight: 1270
+
+    RoundButton { objectName: "btnhelp"; anchors.right: parent.right; anchors.rightMargin: -22; y: -152 }
+    StockFigures { width: parent.width; height: parent.height - Theme.touch - Theme.padding }
+    Button { objectName: "back"; anchors.bottom: parent.bottom; text: "返回" }
+    Row {
+        anchors { right: parent.right; bottom: parent.bottom }
+        spacing: Theme.gap
+
+        Button { objectName: "sell"; width: 280; kind: "gold"; text: "卖出" }
+        Button { objectName: "buy"; width: 280; kind: "main"; text: "买入" }
+    }
 }

@@ -163,7 +163,7 @@ void GameCenter::ChooseCompany(std::function<void(const std::string&)> onChosen)
 }
 
 void GameCenter::ChooseStock(const std::string& cardId, std::function<void(const std::string&)> onChosen) {
-  stockChooser->Open(cardId, std::move(onChosen));
+  stockChooser->CreatPanel(cardId, std::move(onChosen));
 }
 
 void GameCenter::ShowSetBackTime(Action beforeGoingBack) {

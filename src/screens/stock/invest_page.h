@@ -1,22 +1,57 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "framework/screen.h"
 #include "screens/shell/game_center.h"
+#include "screens/stock/price_chart.h"
 
 namespace jiaye {
 
+class RobotRacePanel;
+class StockPanel;
+
+// The invest page: a hub that leads to the stock market, the robot race, the auction house and the storeroom, each of
+// which opens in its place.
 class InvestPanel : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
 
-  void OnclickStock() {}
-  void OnclickAuction() {}
-  void ShowColloctPanel(StoreroomCaller, std::string_view /*companyType*/) {}
-  void InitCollectauctionPanel() {}
-  void SetButtonPanel(bool) {}
-  void RefreshStockList() {}
+  void Init() override;
+  void ShowView() override;
+  void HideView() override;
+  void RefreshView() override;
+
+  // Shows the hub, up to date, or hides it.
+  void SetButtonPanel(bool isActive);
+
+  void OnclickStock();
+  void OnclickAuction();
+  void ShowColloctPanel(StoreroomCaller caller, std::string_view companyType);
+
+  // An item has been used. An open storeroom shows it, and still leads back to where the player came from.
+  void InitCollectauctionPanel();
+  // The prices have moved.
+  void RefreshStockList();
 
   OnDemand<AuctionPanel> auctionPanel = AsPage();
+
+ private:
+  void BindEntry(std::string_view entry, std::string_view feature, Action open);
+  void OnclickRace();
+  void LeaveHub(std::string_view firstTip);
+
+  void RefreshHub();
+  void RefreshStockData();
+  void RefreshRobotData();
+  // Masks an entry until its feature opens, and tells whether it has.
+  bool SetButtonShow(std::string_view entry, std::string_view feature);
+
+  BaseGmManage& btnsPanel_ = Attach<BaseGmManage>(Child("Buttons/Scroll View/Viewport/Content"));
+  PriceChart linePanel_{btnsPanel_.Child("BtnStock/chart")};
+  OnDemand<StockPanel> stockPanel_ = AsPage();
+  OnDemand<RobotRacePanel> robotManage_ = AsPage();
 };
 
 }  // namespace jiaye
