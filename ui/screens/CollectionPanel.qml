@@ -3,4 +3,142 @@ import Jiaye
 import "../controls"
 
 Page {
+    // The top of a box: its picture and its name over a line.
+    component BoxHead: Item {
+        property alias icon: picture.name
+        property alias title: heading.text
+        property bool leadsOn: true
+
+        objectName: "uppanel"
+        width: parent.width
+        height: 112
+
+        Picture { id: picture; width: 96; height: 96 }
+        Heading { id: heading; x: 116; height: 96; font.pixelSize: Theme.titleText }
+        Heading { anchors.right: parent.right; height: 90; text: "›"; font.family: Theme.sans; font.pixelSize: 74; color: Theme.inkSoft; visible: parent.leadsOn }
+        Rule { anchors.bottom: parent.bottom }
+    }
+
+    component Latest: Item {
+        width: parent.width
+        height: (parent.height - 4) / 3
+
+        Picture { objectName: "icon"; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 72; height: 72 }
+        Label { objectName: "name"; x: 116; height: parent.height }
+        Note { objectName: "time"; anchors.right: parent.right; height: parent.height }
+    }
+
+    component LatestThree: Column {
+        objectName: "infopanel"
+        anchors { fill: parent; topMargin: 122; bottomMargin: -14 }
+
+        Latest { objectName: "info (0)" }
+        Latest { objectName: "info (1)" }
+        Latest { objectName: "info (2)" }
+    }
+
+    component NothingYet: Column {
+        property alias text: line.text
+
+        width: parent.width
+        spacing: 12
+
+        Picture { name: "Ui/empty"; width: parent.width; height: 110; opacity: 0.7 }
+        Note { id: line; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+    }
+
+    component Shortcut: Pressable {
+        id: shortcut
+
+        property alias icon: picture.name
+        property alias text: caption.text
+
+        width: parent.width / 4
+        height: parent.height
+
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.paperDark; visible: shortcut.pressed }
+        Picture { id: picture; y: 14; width: parent.width; height: 104 }
+        Label { id: caption; objectName: "Text"; y: 124; width: parent.width; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.smallText; font.bold: true }
+    }
+
+    Group {
+        objectName: "Buttons"
+
+        ScrollView {
+            id: list
+
+            // The two boxes share what the settings and the picture leave.
+            readonly property real boxHeight: (height - settings.height - cabinet.height - 3 * spacing) / 2
+
+            anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.tabBarHeight + Theme.gap }
+
+            Picture { id: cabinet; name: "Scene/storeroom"; width: parent.width; height: Math.min(width * 0.36, list.height - 1230); crop: true }
+            ListRow {
+                objectName: "BtnStoreroom"
+                height: list.boxHeight
+
+                BoxHead {
+                    icon: "Ui/storeroom"
+                    title: "储藏间"
+
+                    Label { objectName: "info"; anchors { right: parent.right; rightMargin: 50 } height: 96; color: Theme.red; font.bold: true }
+                }
+                NothingYet { objectName: "without"; y: (parent.height + 136 - height) / 2; text: "还没有藏品，去拍卖会看看吧" }
+                LatestThree {}
+            }
+            ListRow {
+                objectName: "BtnAchievement"
+                height: list.boxHeight
+
+                BoxHead {
+                    icon: "Ui/trophy"
+                    title: "成就"
+
+                    Row {
+                        objectName: "data"
+                        anchors { right: parent.right; rightMargin: 50 }
+                        spacing: Theme.padding
+
+                        Note { objectName: "over"; height: 96 }
+                        Label { objectName: "point"; height: 96; color: Theme.red; font.bold: true }
+                    }
+                }
+                LatestThree {
+                    NothingYet { objectName: "noAchieves"; topPadding: (parent.height - 170) / 2; text: "这一局还没有达成成就" }
+                }
+            }
+            Card {
+                id: settings
+                objectName: "BtnAuction"
+                width: parent.width
+                height: 340
+
+                Item {
+                    anchors { fill: parent; margins: Theme.padding; topMargin: Theme.gap }
+
+                    BoxHead {
+                        icon: "Ui/produce"
+                        title: "设置"
+                        leadsOn: false
+
+                        Note { objectName: "data"; x: 250; height: 100 }
+                        Group { objectName: "btnround"; Toggle { objectName: "btn"; anchors.right: parent.right; y: -6; text: "声音" } }
+                    }
+                    Row {
+                        objectName: "btns"
+                        y: 122
+                        width: parent.width
+                        height: 184
+
+                        Shortcut { objectName: "btnCode"; icon: "Ui/gift"; text: "兑换码" }
+                        Shortcut { objectName: "btnPay"; icon: "Ui/bill"; text: "补发订单" }
+                        Shortcut { objectName: "btnhelp"; icon: "Ui/manual"; text: "帮助" }
+                        Shortcut { objectName: "btnproduction"; icon: "Ui/credits"; text: "制作名单" }
+                        Shortcut { objectName: "btnshare"; icon: "Ui/news"; text: "分享"; visible: false }
+                    }
+                }
+            }
+        }
+    }
+    VentureBar {}
 }

@@ -122,11 +122,6 @@ const StateData::AuctionitemData* AuctionSale::CurrentLot() const {
   return isRunning_ && lotIndex_ >= 0 ? &play_.auction->Lot(lotIndex_) : nullptr;
 }
 
-float AuctionSale::BarFill() const {
-  const float fullTime = play_.auction->tables().replyDelay.to;
-  return CurrentLot() && waited_ < fullTime ? waited_ / fullTime : 0;
-}
-
 StateData::AuctionitemData& AuctionSale::Lot() { return play_.auction->Lot(lotIndex_); }
 
 float AuctionSale::PriceAfterMore(int raises) const {

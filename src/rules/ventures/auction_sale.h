@@ -51,12 +51,10 @@ class AuctionSale : public Owner {
 
   // The place in Auction::Data().Items of the lot under the hammer: -1 before the start, past the end when finished.
   int LotIndex() const { return lotIndex_; }
-  // Null when no lot is under the hammer. The three queries below then give 0.
+  // Null when no lot is under the hammer. The two queries below then give 0.
   const StateData::AuctionitemData* CurrentLot() const;
   float NowPrice() const { return PriceAfterMore(0); }
   float NextPrice() const { return PriceAfterMore(1); }
-  // How much of the time between the last bid and the hammer has passed, from 0 to 1.
-  float BarFill() const;
 
   // The seat of the rival who is seen to hold the price. Nobody is when the price is beyond all their limits.
   std::optional<int> Bidder() const { return bidder_; }

@@ -10,7 +10,6 @@
 
 namespace jiaye {
 
-class AchievePanel;
 class AchievesManage;
 class AssetsLoadScript;
 class AuctionPanel;
@@ -35,7 +34,7 @@ class StartAnimationPanel;
 class StockInfoPanel;
 
 // The main pages.
-enum class Page { Companies, Hospital, Achievements, Bar, Invest, Storeroom };
+enum class Page { Companies, Hospital, Bar, Invest, Storeroom };
 
 // Where the storeroom leads back to when another screen has sent the player there.
 enum class StoreroomCaller { None = -1, CompanyList, CompanyPage, StockList };
@@ -103,7 +102,6 @@ class GameCenter : public BaseGmManage, public Shell {
   OnDemand<CollectionPanel> collectionPanel = AsPage();
   OnDemand<BarPanel> barPanel = AsPage();
   OnDemand<HospitalPanel> hospital = AsPage();
-  OnDemand<AchievePanel> achievePanel = AsPopup();
 
   OnDemand<ChangeValuePanel> changeValuePanel = AsPopup();
   OnDemand<CreateComInOrOutPanel> companyChooser = AsPopup();

@@ -7,7 +7,6 @@
 #include "screens/economy/company_list_page.h"
 #include "screens/economy/company_page.h"
 #include "screens/economy/quantity_dialog.h"
-#include "screens/rewards/achievement_list.h"
 #include "screens/rewards/bar_page.h"
 #include "screens/rewards/collection_page.h"
 #include "screens/rewards/gift_code.h"
@@ -42,7 +41,7 @@ void RefreshShown(OnDemand<Screens>&... screens) {
 }  // namespace
 
 void GameCenter::HideAllPanel() {
-  HideShown(commpanyList, investPanel, industryInfo, barPanel, hospital, achievePanel, collectionPanel);
+  HideShown(commpanyList, investPanel, industryInfo, barPanel, hospital, collectionPanel);
   HideShown(changeValuePanel, companyChooser, stockInfoPanel, stockChooser, messagePanel);
   homeFrame->SetButton(false);
 }
@@ -54,9 +53,6 @@ void GameCenter::ShowPanel(Page page) {
       break;
     case Page::Hospital:
       hospital->InitShowView();
-      break;
-    case Page::Achievements:
-      achievePanel->ShowView();
       break;
     case Page::Bar:
       barPanel->ShowView();
@@ -111,8 +107,7 @@ AuctionPanel* GameCenter::RunningAuction() const {
 
 void GameCenter::RefeshView() {
   RefeshCharmShow();
-  RefreshShown(commpanyList, industryInfo, investPanel, hospital, messagePanel, barPanel, achievePanel,
-               collectionPanel);
+  RefreshShown(commpanyList, industryInfo, investPanel, hospital, messagePanel, barPanel, collectionPanel);
   RefreshShown(changeValuePanel);
 }
 

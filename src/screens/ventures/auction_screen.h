@@ -1,21 +1,49 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "framework/screen.h"
+#include "rules/ventures/auction_sale.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
 
+class SaleRoom;
+class StoreroomView;
+
+// The auction house's screen, which shows either the sale room or the storeroom. The invest page, the hospital page
+// and the collection page each hold one, and lend it their bottom bar. Only the first ever shows the sale room.
 class AuctionPanel : public BaseGmManage {
  public:
-  using BaseGmManage::BaseGmManage;
+  explicit AuctionPanel(SceneObject& object);
 
-  void InitCollect(StoreroomCaller = StoreroomCaller::None, std::string_view /*companyType*/ = {}) {}
-  bool AuctionOver() const { return true; }
-  void PauseAuction(bool /*canContinue*/) {}
-  void ContinueAuction() {}
+  // Opens the sale room.
+  void ShowView() override;
+  // Opens the storeroom. The back button leads to `caller`, or else to the page that holds this screen.
+  void InitCollect(StoreroomCaller caller = StoreroomCaller::None, std::string_view companyType = {});
+  void HideView() override;
+  void RefreshView() override;
+
+  // However the player comes to leave the room, the sale is given up.
+  void OnDisable() override { sale_.Leave(); }
+
+  bool AuctionOver() const { return sale_.AuctionOver(); }
+  void PauseAuction(bool canContinue) { sale_.PauseAuction(canContinue); }
+  void ContinueAuction() { sale_.ContinueAuction(); }
   // Lifts the hold of PauseAuction(false) and goes on.
-  void ReleaseAuction() {}
-  void BackGetMonoy() {}
+  void ReleaseAuction() { sale_.Release(); }
+  void BackGetMonoy() { sale_.BackGetMonoy(); }
+
+ private:
+  void Open(bool isCollect, Action goBack);
+  void RefreshStoreroom();
+  SceneObject& BottomBar() const;
+
+  AuctionSale sale_{Player()};
+  SaleRoom& room_;
+  StoreroomView& storeroom_;
+  bool isCollect_ = false;
 };
 
 }  // namespace jiaye

@@ -39,7 +39,6 @@ TEST_F(Bidding, LeftAloneTheRivalsRaiseToTheirLimitAndTakeEveryLot) {
   Wait(3);
   EXPECT_EQ(sale.NowPrice(), 1300);
   sale.Advance(3);
-  EXPECT_EQ(sale.BarFill(), 0.75f);
   sale.Advance(1);
   EXPECT_EQ(StateAt(0), LotState::Lost);
 

@@ -1,0 +1,64 @@
+#include "screens/ventures/auction_rows.h"
+
+#include <fmt/core.h>
+
+#include "core/number_text.h"
+#include "framework/icons.h"
+
+namespace jiaye {
+namespace {
+
+std::string_view Outcome(LotState state) {
+  switch (state) {
+    case LotState::Waiting:
+      return "等待中";
+    case LotState::Won:
+      return "已拍到";
+    case LotState::Passed:
+      return "弃拍";
+    case LotState::Stopped:
+      return "停止拍卖";
+    default:
+      return "未拍到";
+  }
+}
+
+}  // namespace
+
+void AuctionItem::InitAuctionPanel(const Sprite& icon, LotState state, bool isUnderHammer) const {
+  SetSprite("Image", state == LotState::Waiting ? Resources::LoadSprite("Ui/lot") : icon);
+  SetText("state", isUnderHammer ? "竞拍中" : Outcome(state));
+  ShowChild("choose", isUnderHammer);
+  GetSceneObject().Set("isWon", state == LotState::Won);
+}
+
+void AuctionItem::InitCollect(const Storeroom::Entry& entry, Action use) const {
+  SetSprite("Image", LoadAuctionIcon(entry.icon));
+  SetText("panel/name", entry.name);
+  SetText("panel/info", entry.description);
+  SetText("panel/price", fmt::format("拥有数量:{}", entry.count));
+  ShowChild("Button", entry.usable);
+  ButtonAt("Button").SetCaption(entry.isInForce ? "已使用" : "使用");
+  ButtonAt("Button").SetInteractable(!entry.isInForce);
+  OnClick("Button", std::move(use));
+}
+
+void AuctionNPC::InitPanel(const StateData::AuctionNpcData& rival) const {
+  GetSceneObject().SetName(fmt::format("npc_{}", rival.typeid_));
+  SetText("name", rival.Id);
+  SetSprite("bg/icon", LoadHeadIcon(rival.icon));
+  ShowMood("等待中", false);
+}
+
+void AuctionNPC::ShowStata(bool isBuy, float price) const {
+  ShowMood(isBuy ? "出价中" : "思考中", isBuy);
+  if (isBuy) SetText("talk/Text", ToolExent::ToUnitString(price));
+}
+
+void AuctionNPC::ShowMood(std::string_view mood, bool isBidding) const {
+  SetText("state/think", mood);
+  ShowChild("state/buy", isBidding);
+  ShowChild("talk", isBidding);
+}
+
+}  // namespace jiaye

@@ -1,0 +1,81 @@
+#include "screens/ventures/auction_screen.h"
+
+#include "core/number_text.h"
+#include "rules/economy/player_packet.h"
+#include "rules/player_info.h"
+#include "rules/ventures/auction_calendar.h"
+#include "screens/rewards/collection_page.h"
+#include "screens/shell/home_screen.h"
+#include "screens/stock/invest_page.h"
+#include "screens/ventures/hospital_page.h"
+#include "screens/ventures/sale_room.h"
+#include "screens/ventures/storeroom_view.h"
+
+namespace jiaye {
+
+AuctionPanel::AuctionPanel(SceneObject& object)
+    : BaseGmManage(object),
+      room_(object.AddComponent<SaleRoom>(sale_)),
+      storeroom_(object.AddComponent<StoreroomView>([this] { RefreshStoreroom(); })) {}
+
+void AuctionPanel::ShowView() {
+  Open(false, [this] { HideView(); });
+  storeroom_.HideView();
+  room_.ShowView();
+}
+
+void AuctionPanel::InitCollect(StoreroomCaller caller, std::string_view companyType) {
+  Open(true, [this, caller, companyType = std::string(companyType)] {
+    HideView();
+    if (caller != StoreroomCaller::None) Center().BackColloctPanel(caller, companyType);
+  });
+  room_.HideView();
+  storeroom_.ShowView();
+  RefreshStoreroom();
+}
+
+void AuctionPanel::Open(bool isCollect, Action goBack) {
+  isCollect_ = isCollect;
+  GetSceneObject().Set("isCollect", isCollect);
+  SetActive(true);
+
+  SceneObject& bar = BottomBar();
+  bar.SetActive(true);
+  bar.Find("Auctionbtn").SetActive(!isCollect);
+  bar.Find("Collection").SetActive(isCollect);
+  bar.Find("Robotbtn").SetActive(false);
+  Label(bar.Find("Text")).SetText("");
+  bar.Find("Back").As<ButtonExtend>().onClick_AddListener(*this, std::move(goBack));
+  Center().homeFrame->SetButton(false);
+}
+
+void AuctionPanel::HideView() {
+  SetActive(false);
+  BottomBar().SetActive(false);
+  GameCenter& center = Center();
+  center.homeFrame->SetButton(true);
+  if (CollectionPanel* collection = center.collectionPanel.Shown()) collection->SetButtonPanel(true);
+  if (InvestPanel* invest = center.investPanel.Shown()) invest->SetButtonPanel(true);
+  if (HospitalPanel* ward = center.hospital.Shown()) ward->SetButtonPanel(true);
+}
+
+void AuctionPanel::RefreshView() {
+  const Date today = Player().GameTime();
+  if (isCollect_) {
+    RefreshStoreroom();
+  } else if (sale_.EndIfClosed()) {
+    Center().OverAuction();
+  } else if (sale_.AuctionOver() && (AuctionCalendar::IsFirstDay(today) || !AuctionCalendar::IsOpen(today))) {
+    room_.ShowView();
+  }
+}
+
+void AuctionPanel::RefreshStoreroom() {
+  storeroom_.RefreshView();
+  Label(BottomBar().Find("Collection/number"))
+      .SetText("提供的魅力值:" + ToolExent::ToUnitString(Player().collect->GetALLCharm()));
+}
+
+SceneObject& AuctionPanel::BottomBar() const { return GetSceneObject().Parent()->Find("Bottom"); }
+
+}  // namespace jiaye
