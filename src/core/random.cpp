@@ -13,16 +13,25 @@ std::mt19937_64& Generator() {
   return generator;
 }
 
-}  // namespace
+std::mt19937_64 decorativeGenerator;
 
-void RandomTool::Seed(uint64_t seed) { Generator().seed(seed); }
-
-int RandomTool::GetRandom(int from, int to) {
+int Draw(std::mt19937_64& generator, int from, int to) {
   if (to <= from) return from;
   // The standard distributions differ between libraries, which would break replays. The bias here is below 2^-32.
   const auto span = static_cast<uint64_t>(int64_t{to} - from);
-  return static_cast<int>(from + static_cast<int64_t>(Generator()() % span));
+  return static_cast<int>(from + static_cast<int64_t>(generator() % span));
 }
+
+}  // namespace
+
+void RandomTool::Seed(uint64_t seed) {
+  Generator().seed(seed);
+  decorativeGenerator.seed(seed);
+}
+
+int RandomTool::GetRandom(int from, int to) { return Draw(Generator(), from, to); }
+
+int RandomTool::GetDecorative(int from, int to) { return Draw(decorativeGenerator, from, to); }
 
 float RandomTool::GetRandom(float from, float to) {
   return static_cast<float>(GetRandom(Trunc(from * 100), Trunc(std::max(from, to) * 100))) * 0.01f;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// All chance in the game comes from one generator, so that one seed replays a whole game. Main thread only.
+// All chance in the rules comes from one generator, so that one seed replays a whole game. Main thread only.
 namespace jiaye {
 inline namespace TarnelTool {
 namespace RandomTool {
@@ -18,6 +18,9 @@ float GetRandom(float from, float to);
 
 // A chance test: true about `chance` times in 10,000.
 bool GetRandom(int chance);
+
+// For what is only for show. It has a generator of its own, so that looking at a screen changes nothing in the game.
+int GetDecorative(int from, int to);
 
 }  // namespace RandomTool
 }  // namespace TarnelTool

@@ -1,16 +1,72 @@
 #pragma once
 
-#include "framework/screen.h"
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/row_pool.h"
+#include "screens/economy/goods_list.h"
+#include "screens/economy/line_rows.h"
 
 namespace jiaye {
 
+class BuildPanel;
+class BuyRawPanel;
 class Company;
+class CooperPanel;
+class ManageIndustryStaffPanel;
+class ManagerPanel;
+class ManageStaffPanel;
+class ScienceAndTechnologyPanel;
+class StaffsAndBuildPanel;
 
+// The page of one company: its funds and staff, its warehouse, its lines, and the ways to all that can be done with it.
+// It follows the company from frame to frame, so nobody needs to tell it of a change.
 class IndustryInfo : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
 
-  void InitIndustry(Company&) {}
+  void Init() override;
+  void InitIndustry(Company& company);
+  void RefreshView() override;
+  void Update() override { RefreshView(); }
+
+ private:
+  // The padlock on a button whose feature opens on a set day.
+  struct Lock {
+    SceneObject& mark;
+    std::string_view feature;
+  };
+
+  // Null when a time-back has undone the founding.
+  Company* industry() const;
+
+  void WireCompanyButtons();
+  void WireDevelopmentButtons();
+  void OnCompanyClick(std::string_view path, std::function<void(Company&)> action);
+  void OnFeatureClick(std::string_view path, std::string_view feature, Action action);
+
+  void RefreshComponyInfo(const Company& company);
+  bool HasRowForEachLine(const Company& company) const;
+  void BuildLineRows(const Company& company);
+  void PointAtPurchase();
+
+  std::string typeId_;
+  GoodsList& goods_ = Attach<GoodsList>(Child("MakeAndSell/Viewport/Content/Buy"));
+  std::vector<Lock> locks_;
+  std::vector<LineRow*> lineRows_;  // In the order of the company's lines.
+  ItemManage<IndustryStaffsItem> staffsItem_{Child("MakeAndSell/Viewport/Content/Staffs/Content/product")};
+  ItemManage<IndustrySellItem> sellItem_{Child("MakeAndSell/Viewport/Content/Staffs/Content/sell")};
+
+  OnDemand<BuyRawPanel> buyRawPanel_ = AsPopup();
+  OnDemand<ManageIndustryStaffPanel> manageIndustrystaff_ = AsPopup();
+  OnDemand<ManageStaffPanel> managestaff_ = AsPopup();
+  OnDemand<ManagerPanel> managerPanel_ = AsPopup();
+  OnDemand<BuildPanel> buildPanel_ = AsPopup();
+  OnDemand<StaffsAndBuildPanel> staffsAndBuildPanel_ = AsPopup();
+  OnDemand<CooperPanel> coomperationPanel_ = AsPopup();
+  OnDemand<ScienceAndTechnologyPanel> satPanel_ = AsPopup();
 };
 
 }  // namespace jiaye

@@ -58,6 +58,7 @@ class GameCenter : public BaseGmManage, public Shell {
   // The clock. After the father's death, and under an ending's newspapers, nothing starts it again.
   void StopGame(bool isstoplock = false) override;
   void PlayGame(bool isstoplock = false) override;
+  bool IsPlaying() const { return gameTick_ && gameTick_->IsPlaying(); }
 
   // Switching pages (game_pages.cpp).
   void HideAllPanel();
