@@ -15,6 +15,9 @@ class PlayerInfo;
 // shown once per game (ConfigId::firstID), and the step of the tutorial.
 class UnLockManage {
  public:
+  // The tutorial is over once it has taken so many steps.
+  static constexpr int kGuideSteps = 4;
+
   // Opens the features of day 1 at once, so the message log and those features' managers have to exist.
   explicit UnLockManage(PlayerInfo& play);
   UnLockManage(PlayerInfo& play, StateData::UnLockData data);

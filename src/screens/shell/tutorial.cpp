@@ -11,7 +11,6 @@
 namespace jiaye {
 namespace {
 
-constexpr int kGuideSteps = 4;
 constexpr int kClicksToEscape = 10;
 
 struct Phase {
@@ -34,7 +33,7 @@ bool Guide::Extent::Approach(float goal, float smoothTime) {
   return std::abs(value - goal) < kAtRest;
 }
 
-bool Guide::IsTutorialRunning() { return Player().unLockManage->GetGuideStep() < kGuideSteps; }
+bool Guide::IsTutorialRunning() { return Player().unLockManage->GetGuideStep() < UnLockManage::kGuideSteps; }
 
 void Guide::Init() {
   auto& mask = GetSceneObject().As<Button>();
