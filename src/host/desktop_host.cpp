@@ -110,13 +110,13 @@ void DesktopHost::Report(const Ledger::Order& order) {
 
 void DesktopHost::UseGift(std::string_view typed) {
   const auto refuse = [this](std::string_view why) { cards_.Notice("兑换失败", why); };
-  if (typed.empty()) return refuse("请先输入礼包码。");
+  if (typed.empty()) return refuse("请先输入兑换码。");
   const std::vector<GiftCode> codes = ReadGiftCodes();
   const auto gift = std::ranges::find(codes, typed, &GiftCode::code);
-  if (gift == codes.end()) return refuse("没有这个礼包码，请检查后再试。");
+  if (gift == codes.end()) return refuse("没有这个兑换码，请检查后再试。");
 
   WithLedger([&] {
-    if (!ledger_.UseCode(gift->code)) return refuse("这个礼包码已经用过了。");
+    if (!ledger_.UseCode(gift->code)) return refuse("这个兑换码已经用过了。");
     const json package = {{"gift_id", gift->giftId}, {"gift_num", gift->count}};
     Answer("ExchangeGift", json{{"gift_cfg", json::array({package})}}.dump());
     cards_.Toast("兑换成功：" + gift->name);

@@ -6,6 +6,7 @@
 #include "data/bundles.h"
 #include "data/paths.h"
 #include "data/xml_data.h"
+#include "rules/day_cycle.h"
 #include "rules/journal/unlocks.h"
 #include "rules/new_game.h"
 #include "rules/rewards/achievements.h"
@@ -56,6 +57,14 @@ void Scenario::Continue() {
   Click("StartScene/btnContinue");
 }
 
+void Scenario::StartNewGame(std::string_view difficulty) {
+  Click(std::string("StartScene/Difficulty/").append(difficulty));
+  ReadNewspapers();
+  game->Click("StartAnimationPanel/btnNext");
+  game->Wait(1100);
+  Click("StartAnimationPanel/btnNext");
+}
+
 void Scenario::Click(std::string_view path) {
   game->Click(path);
   game->Wait(kPopupMilliseconds);
@@ -82,6 +91,12 @@ void Scenario::PassDays(int days) {
     game->Wait(1000);
   }
   game->Wait(kPopupMilliseconds);
+}
+
+bool Scenario::IsClockRunning() {
+  const int before = Player().day->frameTick();
+  game->Wait(100);
+  return Player().day->frameTick() != before;
 }
 
 void Scenario::DismissDialogs() {

@@ -25,6 +25,8 @@ class Scenario : public testing::Test {
   // with no window. Then launches the game and continues that save.
   void ContinueFrom(const Preparation& prepare = {});
   void Continue();
+  // From the open choice of difficulty, through the opening, to the first tip.
+  void StartNewGame(std::string_view difficulty);
 
   // Clicks, and waits until any popup has opened or closed.
   void Click(std::string_view path);
@@ -34,6 +36,7 @@ class Scenario : public testing::Test {
 
   // Lets the clock run until so many days have ended.
   void PassDays(int days);
+  bool IsClockRunning();
   // Backs out of every dialog that has piled up.
   void DismissDialogs();
 

@@ -20,22 +20,7 @@ std::string BackupFile() { return GlobalData::BackupFilePath(FileName::SaveFile)
 // A figure that differs between the tables of the difficulties.
 std::string RobotPrice() { return XmlData(ConfigName::RobotTech).dataList().front()[ConfigField::RobotTech::price]; }
 
-class ShellScenario : public Scenario {
- protected:
-  void StartNewGame(std::string_view difficulty) {
-    Click(std::string("StartScene/Difficulty/").append(difficulty));
-    ReadNewspapers();
-    game->Click("StartAnimationPanel/btnNext");
-    game->Wait(1100);
-    Click("StartAnimationPanel/btnNext");
-  }
-
-  bool IsClockRunning() {
-    const int before = Player().day->frameTick();
-    game->Wait(100);
-    return Player().day->frameTick() != before;
-  }
-};
+using ShellScenario = Scenario;
 
 TEST_F(ShellScenario, TheOpeningCannotBeRushedAndLeadsToTheGoal) {
   Launch();

@@ -18,7 +18,7 @@ Page {
     Toggle { objectName: "Toggle"; anchors { right: parent.right; rightMargin: Theme.margin } text: "消息提醒" }
     ScrollView {
         anchors { fill: parent; margins: Theme.margin; topMargin: title.height; bottomMargin: Theme.tabBarHeight + Theme.gap }
-        spacing: 16
+        spacing: 14
 
         Picture { objectName: "Scene"; name: "Scene/bar"; width: parent.width; height: width * 0.36 }
         Board { objectName: "AdvertTitle"; text: "酒保的门路"; remark: "看一段广告，领一份好处" }
@@ -27,7 +27,7 @@ Page {
 
             Card {
                 width: parent.width
-                height: lines.height + 2 * Theme.gap
+                height: lines.height + Theme.padding
 
                 Picture { id: icon; objectName: "Image"; x: Theme.padding; anchors.verticalCenter: parent.verticalCenter; width: 128; height: 128 }
                 Column {

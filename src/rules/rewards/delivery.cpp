@@ -80,6 +80,7 @@ bool PlayerInfo::GetExchangeGifts(std::string_view exchangecode, std::string_vie
   if (!bag || count < 1) return false;
   if ((*bag)[ConfigField::Giftbag::gifts] == kNoList) return ChargeResult(exchangecode, count);
   BuyGiftsBag(*this, *bag);
+  SaveData();  // The code is used up, so the gift cannot wait for the end of the day.
   return true;
 }
 

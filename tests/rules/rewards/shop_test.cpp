@@ -104,11 +104,10 @@ TEST_F(Purchases, AGiftCodeDeliversItsFirstPackageInEitherSpelling) {
   EXPECT_EQ(achieves->GetCardNum("412"), 2);
   EXPECT_EQ(play->GetCollectNum("300"), 1);
   EXPECT_EQ(play->GetCollectNum("421"), 0);
-  EXPECT_FALSE(SavedGame());
+  EXPECT_TRUE(SavedGame());
 
   EXPECT_TRUE(shop.RedeemGift(R"({"gift_cfg":"[{\"gift_id\":104,\"gift_num\":\"3\"}]"})"));
   EXPECT_EQ(play->GetCollectNum("413"), 3);
-  EXPECT_TRUE(SavedGame());
 }
 
 TEST_F(Purchases, ABadGiftChangesNothing) {
