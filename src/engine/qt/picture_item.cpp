@@ -25,7 +25,9 @@ QImage Render(const QString& file, QSize pixels, bool isCropped) {
   QPainter painter(&image);
   if (file.endsWith(".svg")) {
     QSvgRenderer drawing(file);
-    drawing.render(&painter, Placed(drawing.viewBoxF().size(), pixels, isCropped));
+    const QRectF place = Placed(drawing.viewBoxF().size(), pixels, isCropped);
+    painter.setClipRect(place.toAlignedRect());  // Qt also draws what lies outside the view box.
+    drawing.render(&painter, place);
   } else if (const QImage icon(file); !icon.isNull()) {
     const QRect place = Placed(icon.size(), pixels, isCropped).toRect();
     painter.drawImage(place.topLeft(), icon.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
