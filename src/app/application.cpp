@@ -4,6 +4,7 @@
 #include "data/bundles.h"
 #include "data/paths.h"
 #include "rules/rewards/bridge.h"
+#include "screens/sandbox/sandbox_screen.h"
 #include "screens/shell/start_up.h"
 
 namespace jiaye {
@@ -29,7 +30,7 @@ Application::Application(const Options& options)
       host(options.dataFolder, [](auto method, auto text) { AndroidSDK::GetSinagle().Receive(method, text); }) {
   GlobalData::SetDataFolder(options.dataFolder);
   AndroidSDK::GetSinagle().SetHost(&host);
-  InitScene::Load();
+  options.program == Program::Game ? InitScene::Load() : DemoInvestPanel::Load();
 }
 
 Application::~Application() { AndroidSDK::GetSinagle().SetHost(nullptr); }

@@ -16,6 +16,8 @@ constexpr float kSlowestDay = 10;  // In seconds.
 constexpr Date kFirstDate = std::chrono::year(1) / 1 / 1;
 constexpr Date kLastDate = std::chrono::year(9999) / 12 / 31;
 
+std::optional<StockListDemoClass> instance;
+
 int64_t ReadCount(std::string_view text) { return text.empty() ? 0 : MyConvert::StringToInt(text); }
 
 // A day past the end of the new month becomes its last day. Nothing outside the calendar.
@@ -36,10 +38,9 @@ std::optional<Date> TargetOf(Date from, int64_t years, int64_t months, int64_t d
 
 }  // namespace
 
-StockListDemoClass& StockListDemoClass::getMe() {
-  static StockListDemoClass market;
-  return market;
-}
+StockListDemoClass& StockListDemoClass::getMe() { return instance ? *instance : instance.emplace(); }
+
+void StockListDemoClass::Discard() { instance.reset(); }
 
 StockListDemoClass::StockListDemoClass()
     : StockMarket({ConfigName::DefaultComDemo, ConfigName::StockchanceDemo, ConfigName::DefaultValueDemo},

@@ -25,6 +25,8 @@ class StockListDemoClass : public StockMarket {
 
   // The market of this process, made on first use. The sandbox's tables have to be loaded by then.
   static StockListDemoClass& getMe();
+  // Ends that market, which nothing may be showing, so that the next use makes a fresh one.
+  static void Discard();
 
   StockListDemoClass();
 
