@@ -1,6 +1,6 @@
 # What `cmake --install` puts under its prefix. The programs find share/jiaye from their own place in bin.
 
-install(TARGETS jiaye DESTINATION bin)
+install(TARGETS jiaye jiaye-sandbox DESTINATION bin)
 install(DIRECTORY ${JIAYE_SHARE_DIR}/ DESTINATION share/jiaye REGEX "/(ui|text)$" EXCLUDE)
 # In the build tree these two are only links to the sources.
 install(DIRECTORY ui content/text DESTINATION share/jiaye)

@@ -22,6 +22,11 @@ constexpr int kStyledText = 4;
 // From here on an axis counts in 万 and 亿, so that its labels fit beside the chart.
 constexpr float kLongestAxisValue = 1e5f;
 
+std::string AxisText(float value) {
+  if (std::abs(value) < kLongestAxisValue) return Fixed(value, 2);
+  return (value < 0 ? "-" : "") + ToolExent::ToUnitString(std::abs(value));
+}
+
 std::string TextProperty(const SceneObject& object) {
   return object.GetVisual().item->property("text").toString().toStdString();
 }
@@ -65,10 +70,7 @@ void LineChart::SetLine(std::vector<Vec2> points) const {
 
 void LineChart::SetAxis(float bottomValue, float valuePerRow) const {
   QStringList labels;
-  for (int row = 0; row <= Rows(); ++row) {
-    const float value = bottomValue + static_cast<float>(row) * valuePerRow;
-    labels << ToQt(std::abs(value) < kLongestAxisValue ? Fixed(value, 2) : ToolExent::ToUnitString(value));
-  }
+  for (int row = 0; row <= Rows(); ++row) labels << ToQt(AxisText(bottomValue + static_cast<float>(row) * valuePerRow));
   Visual::Of<ChartItem>(GetSceneObject()).setProperty("axisLabels", labels);
 }
 

@@ -28,6 +28,12 @@ exec 3<"$work/log"
 grep -q FixAndroidOCrash <&3 # The first copy is in its start-up scene.
 refuses "another copy" "$game" --data-dir "$work/taken"
 
+# The sandbox saves nothing, so it starts beside the game.
+mkfifo "$work/sandbox-log"
+"$game-sandbox" --verbose --data-dir "$work/taken" 2>"$work/sandbox-log" &
+exec 4<"$work/sandbox-log"
+grep -q "加载ab成功.*DefaultValueDemo" <&4
+
 truncate -s 100 "$work/share/jiaye/data-hard.ab"
 refuses "data-hard.ab" "$game" --data-dir "$work/untouched"
 rm -r "$work/share"

@@ -5,6 +5,8 @@ Card {
     property alias text: input.text
     property alias placeholder: hint.text
     property alias maximumLength: input.maximumLength
+    // The player can type as soon as the field appears.
+    property bool takesFocus: true
 
     height: Theme.touch
     border.color: input.activeFocus ? Theme.red : Theme.inkSoft
@@ -15,7 +17,7 @@ Card {
         leftPadding: Theme.padding
         rightPadding: Theme.padding
         clip: true
-        focus: visible
+        focus: visible && parent.takesFocus
         color: Theme.ink
         selectionColor: Theme.goldDark
         selectByMouse: true

@@ -26,8 +26,8 @@ Sheet {
             spacing: 112
 
             Count { objectName: "year"; unit: "年" }
-            Count { objectName: "month"; unit: "月" }
-            Count { objectName: "day"; unit: "天" }
+            Count { objectName: "month"; unit: "月"; takesFocus: false }
+            Count { objectName: "day"; unit: "天"; takesFocus: false }
         }
         Label { objectName: "refusal"; y: 226; width: parent.width; height: 80; color: Theme.red; font.bold: true }
     }

@@ -19,7 +19,7 @@ Group {
         height: Theme.touch
 
         Label { id: caption; height: parent.height }
-        InputField { id: field; x: 410; width: 220; placeholder: "20"; maximumLength: 6 }
+        InputField { id: field; x: 410; width: 220; placeholder: "20"; maximumLength: 6; takesFocus: false }
         Heading { x: 646; height: parent.height; text: "%" }
         Button { id: apply; anchors.right: parent.right; text: "应用" }
     }

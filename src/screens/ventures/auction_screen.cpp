@@ -5,7 +5,6 @@
 #include "rules/player_info.h"
 #include "rules/ventures/auction_calendar.h"
 #include "screens/rewards/collection_page.h"
-#include "screens/shell/home_screen.h"
 #include "screens/stock/invest_page.h"
 #include "screens/ventures/hospital_page.h"
 #include "screens/ventures/sale_room.h"
@@ -38,22 +37,13 @@ void AuctionPanel::Open(bool isCollect, Action goBack) {
   isCollect_ = isCollect;
   GetSceneObject().Set("isCollect", isCollect);
   SetActive(true);
-
-  SceneObject& bar = BottomBar();
-  bar.SetActive(true);
-  bar.Find("Auctionbtn").SetActive(!isCollect);
-  bar.Find("Collection").SetActive(isCollect);
-  bar.Find("Robotbtn").SetActive(false);
-  Label(bar.Find("Text")).SetText("");
-  bar.Find("Back").As<ButtonExtend>().onClick_AddListener(*this, std::move(goBack));
-  Center().homeFrame->SetButton(false);
+  bar_.Open(isCollect ? VentureBar::Tools::Collection : VentureBar::Tools::Transfers, std::move(goBack));
 }
 
 void AuctionPanel::HideView() {
   SetActive(false);
-  BottomBar().SetActive(false);
+  bar_.Close();
   GameCenter& center = Center();
-  center.homeFrame->SetButton(true);
   if (CollectionPanel* collection = center.collectionPanel.Shown()) collection->SetButtonPanel(true);
   if (InvestPanel* invest = center.investPanel.Shown()) invest->SetButtonPanel(true);
   if (HospitalPanel* ward = center.hospital.Shown()) ward->SetButtonPanel(true);
@@ -72,10 +62,8 @@ void AuctionPanel::RefreshView() {
 
 void AuctionPanel::RefreshStoreroom() {
   storeroom_.RefreshView();
-  Label(BottomBar().Find("Collection/number"))
+  Label(bar_.Child("Collection/number"))
       .SetText("提供的魅力值:" + ToolExent::ToUnitString(Player().collect->GetALLCharm()));
 }
-
-SceneObject& AuctionPanel::BottomBar() const { return GetSceneObject().Parent()->Find("Bottom"); }
 
 }  // namespace jiaye

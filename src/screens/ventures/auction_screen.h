@@ -6,6 +6,7 @@
 #include "framework/screen.h"
 #include "rules/ventures/auction_sale.h"
 #include "screens/shell/game_center.h"
+#include "screens/ventures/venture_bar.h"
 
 namespace jiaye {
 
@@ -38,11 +39,11 @@ class AuctionPanel : public BaseGmManage {
  private:
   void Open(bool isCollect, Action goBack);
   void RefreshStoreroom();
-  SceneObject& BottomBar() const;
 
   AuctionSale sale_{Player()};
   SaleRoom& room_;
   StoreroomView& storeroom_;
+  VentureBar bar_{*this};
   bool isCollect_ = false;
 };
 

@@ -1,0 +1,191 @@
+#include <string>
+
+#include "core/number_text.h"
+#include "data/xml_data.h"
+#include "rules/economy/player_packet.h"
+#include "rules/journal/unlocks.h"
+#include "rules/player_info.h"
+#include "rules/stock/stock_list.h"
+#include "rules/ventures/auction.h"
+#include "scenarios/scenario.h"
+#include "screens/shell/game_center.h"
+#include "screens/stock/chart_scale.h"
+#include "screens/stock/quotes.h"
+
+namespace jiaye {
+namespace {
+
+const std::string kHub = "InvestPanel/Buttons/Scroll View/Viewport/Content/";
+const std::string kFirstRow = "StockPanel/StockList/Scroll View/Viewport/Content/StockItem[0]";
+const std::string kGoodNewsCard = "406";
+
+const Stock& FirstStock() { return *Player().stock->GetAllStock().front(); }
+
+// Rewrites the record of the first stock.
+void ChangeFirstStock(PlayerInfo& play, const std::function<void(StateData::StockData&)>& change) {
+  std::vector<StateData::StockData> stocks = play.stock->StockSave();
+  change(stocks.front());
+  play.stock = std::make_unique<StockListClass>(play, std::move(stocks), play.stock->StocklistSave());
+}
+
+class StockScenario : public Scenario {
+ protected:
+  // With the clock stopped, so that the prices hold.
+  void OpenMarket(const Preparation& prepare = {}) {
+    ContinueFrom(prepare);
+    Center().StopGame();
+    Click("HomeFrame/Buttons/btnInvest");
+    Click(kHub + "BtnStock");
+  }
+
+  void TradeAll(const std::string& button) {
+    Click("StockInfoPanel/" + button);
+    Click("ChangeValuePanel/Max");
+    Click("ChangeValuePanel/OK");
+    DismissDialogs();
+  }
+
+  void ExpectHelpText(std::string_view id) {
+    EXPECT_EQ(Dialog(), XmlData(ConfigName::Describe)[id][ConfigField::Describe::content]);
+    DismissDialogs();
+  }
+};
+
+TEST(Quotes, AreCutTowardZero) {
+  EXPECT_EQ(PriceText(12.349f), "12.34");
+  EXPECT_EQ(PriceText(12.34f), "12.34");
+  EXPECT_EQ(RateText(0.012499f, 1), "1.2%");
+  EXPECT_EQ(RateText(-0.012399f, 2), "-1.23%");
+  EXPECT_EQ(RateText(-0.00004f, 1), "0.0%");
+}
+
+TEST(ChartScale, KeepsTheBaseInTheMiddleAndEveryPriceInside) {
+  const float closes[] = {95, 108, 40};
+  const auto scaleOf = [&](size_t count, float current, float widening) {
+    return ChartScale({.base = 100, .closes = std::span(closes).first(count), .current = current, .cap = 120}, 10,
+                      widening);
+  };
+  const ChartScale calm = scaleOf(2, 104, 0.2f);
+  EXPECT_FLOAT_EQ(calm.valuePerRow(), 4.4f);
+  EXPECT_FLOAT_EQ(calm.bottomValue(), 78);
+  EXPECT_FLOAT_EQ(calm.PointOf(119, 100).x, 0.9f);
+  EXPECT_FLOAT_EQ(calm.PointOf(119, 100).y, 0.5f);
+
+  EXPECT_FLOAT_EQ(scaleOf(3, 104, 0.2f).bottomValue(), 34) << "a far close";
+  EXPECT_FLOAT_EQ(scaleOf(0, 150, 0.2f).bottomValue(), 45) << "a far current price";
+  EXPECT_FLOAT_EQ(scaleOf(0, 100, -1).PointOf(0, 100).y, 0.5f) << "no range at all";
+}
+
+TEST_F(StockScenario, TheHubNamesTheDayOfALockedEntryAndOpensItThen) {
+  ContinueFrom();
+  Click("HomeFrame/Buttons/btnInvest");
+  EXPECT_EQ(game->Text(kHub + "BtnAuction/mask/Text"),
+            Player().unLockManage->GetOpenPlayTime(ConfigId::UnLock::auction));
+  Click(kHub + "BtnAuction");
+  EXPECT_NE(Dialog(), "");
+  EXPECT_FALSE(game->IsShown("AuctionPanel"));
+  DismissDialogs();
+
+  UnlockEverything(Player());
+  PassDays(1);
+  DismissDialogs();
+  EXPECT_FALSE(game->IsShown(kHub + "BtnAuction/mask"));
+  EXPECT_EQ(game->Text(kHub + "BtnAuction/time"), Player().auction->ScheduleText());
+
+  // The inner screens share one bottom bar, and none may inherit the tools of another.
+  for (const std::string entry : {"BtnStock", "BtnAuction", "BtnStoreroom"}) {
+    SCOPED_TRACE(entry);
+    Click(kHub + entry);
+    DismissDialogs();
+    EXPECT_FALSE(game->IsShown("HomeFrame/Buttons"));
+    EXPECT_FALSE(game->IsShown("InvestPanel/Buttons"));
+    EXPECT_EQ(game->IsShown("InvestPanel/Bottom/Auctionbtn/usetool"), entry == "BtnStock");
+    Click("InvestPanel/Bottom/Back");
+    EXPECT_TRUE(game->IsShown("HomeFrame/Buttons"));
+  }
+}
+
+TEST_F(StockScenario, SharesAreBoughtAndSoldFromTheChartWithinTheQuota) {
+  OpenMarket([](PlayerInfo& play) {
+    play.GetMoney(1e6);
+    ChangeFirstStock(play, [](auto& stock) { stock.dailynum = 300; });
+  });
+  Click(kFirstRow);
+  Click("StockInfoPanel/sell");
+  ExpectHelpText("uinothadStockPanel");
+
+  const double cash = Player().flowMoney();
+  const double cost = 300.0 * FirstStock().sellPrice();
+  TradeAll("buy");
+  EXPECT_NEAR(Player().flowMoney(), cash - cost, 0.01);
+  EXPECT_EQ(game->Text("StockInfoPanel/info/have"), "持有量:300");
+  EXPECT_EQ(game->Text("StockPanel/StockList/Head/nowMoney"), "当前市值:" + ToolExent::ToUnitString(cost));
+  EXPECT_TRUE(game->IsShown(kFirstRow + "/hadbuy"));
+  Click("StockInfoPanel/sell");
+  ExpectHelpText("uiTradeStockPanel");
+
+  Center().PlayGame();
+  PassDays(1);
+  DismissDialogs();
+  EXPECT_EQ(game->Text("StockInfoPanel/data/nowparice"), PriceText(FirstStock().sellPrice()));
+  TradeAll("sell");
+  EXPECT_FALSE(game->IsShown(kFirstRow + "/hadbuy"));
+  Click("StockInfoPanel/back");
+  Click("InvestPanel/Bottom/Back");
+  EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/yingli"),
+            "历史盈亏: " + ToolExent::ToUnitString(FirstStock().pastAllgain()));
+}
+
+TEST_F(StockScenario, TheChartShowsAHugeHoldingAndTheRecordsOfAllTime) {
+  OpenMarket();
+  ChangeFirstStock(Player(), [](auto& stock) {
+    stock.HaveNum = 30'000'000;
+    stock.SellNum = 100;
+    stock.History = {90, 110};
+    stock.pastMinPrice = 5;
+    stock.pastMaxPrice = 500;
+  });
+  Click(kFirstRow);
+  EXPECT_EQ(game->Text("StockInfoPanel/info/Get"), "总价值:30.00亿");
+  EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_0"), "500.00");
+  EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_1"), "5.00");
+
+  ChangeFirstStock(Player(), [](auto& stock) { stock.History = {100}; });
+  Center().RefeshView();
+  game->Wait(50);
+  EXPECT_FALSE(game->IsShown("StockInfoPanel/chart/dataitem_0")) << "a flat line has one label";
+}
+
+TEST_F(StockScenario, ACardIsSpentOnlyOnAConfirmedStockAndTheWayLeadsBackToTheList) {
+  OpenMarket([](PlayerInfo& play) { play.AddCollect(kGoodNewsCard, 1); });
+  const std::string card = Player().auction->GetItem(kGoodNewsCard).name;
+  const std::string rows = "chooseStockplanel/Scroll View/Viewport/Content/stock_";
+  const std::string first = rows + FirstStock().id();
+  const std::string second = rows + Player().stock->GetAllStock()[1]->id();
+  const float price = FirstStock().sellPrice();
+
+  Click("InvestPanel/Bottom/Auctionbtn/usetool");
+  Choose("使用");
+  Click(first);
+  Click("chooseStockplanel/btnCancel");
+  Choose("使用");
+  Click("chooseStockplanel/btnCreate");
+  EXPECT_EQ(Dialog(), "请选择要使用" + card + "的股票");
+  DismissDialogs();
+  EXPECT_EQ(Player().GetCollectNum(kGoodNewsCard), 1);
+
+  Click(second);
+  Click(first);
+  EXPECT_FALSE(game->IsShown(second + "/choose"));
+  Click("chooseStockplanel/btnCreate");
+  Choose("确定");
+  DismissDialogs();
+  EXPECT_EQ(Player().GetCollectNum(kGoodNewsCard), 0);
+  EXPECT_GT(FirstStock().sellPrice(), price);
+
+  Click("InvestPanel/Bottom/Back");
+  EXPECT_EQ(game->Text(kFirstRow + "/get"), Fixed(FirstStock().sellPrice(), 2));
+}
+
+}  // namespace
+}  // namespace jiaye
