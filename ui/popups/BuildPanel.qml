@@ -4,7 +4,7 @@ import "../controls"
 
 CompanySheet {
     title: "分店"
-    areaHeight: 1250
+    areaHeight: 1262
 
     Card {
         id: summary
