@@ -8,7 +8,8 @@
 namespace jiaye {
 
 // The controls of a Stepper template, with which the player picks a whole number between 0 and a limit: four step
-// buttons that repeat while they are held, a slider, and a button for the most. Its screen writes the number itself.
+// buttons that repeat while they are held, a slider, and in some a button for the most. Its screen writes the number
+// itself.
 class Stepper {
  public:
   // `limit` is asked at every change, since balances move while the player chooses.

@@ -86,11 +86,8 @@ bool PlayerInfo::UseMoney(double amount) {
   return true;
 }
 
-bool PlayerInfo::RefuseShortOfCash(Action onAngelFund) {
-  shell.OfferAngelFund(Bind([this, onAngelFund] {
-    if (onAngelFund) onAngelFund();
-    shell.ShowBarPanel();
-  }));
+bool PlayerInfo::RefuseShortOfCash() {
+  shell.OfferAngelFund(Bind([this] { shell.ShowBarPanel(); }));
   return false;
 }
 

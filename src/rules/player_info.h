@@ -85,8 +85,8 @@ class PlayerInfo : public BaseInter, public GameState {
   bool UseMoney(double amount);
   // UseMoney for something that the player has asked for: when the cash is short, the angel fund is offered.
   bool PayOrOfferAngelFund(double amount) { return UseMoney(amount) || RefuseShortOfCash(); }
-  // Offers the way to the angel fund, and gives false. If the player takes it, `onAngelFund` runs first.
-  bool RefuseShortOfCash(Action onAngelFund = {});
+  // Offers the way to the angel fund, and gives false.
+  bool RefuseShortOfCash();
   void RefreshFixedMoney();
 
   // Prices, and the factors that research, managers, deals and the robot race give a company type.

@@ -235,6 +235,8 @@ TEST_F(SavesTest, ASnapshotThatCannotBeReadLeavesTheGameAndItsFilesAlone) {
   for (const int days : {1, 2}) {
     EXPECT_FALSE(play->GotoTenDayLast(days));
     EXPECT_EQ(shell.TakeText(), "那一天的存档已损坏，无法回溯");
+    EXPECT_FALSE(play->UseTimeMachine(days + 1, [] { ADD_FAILURE() << "the card is spent for nothing"; }));
+    EXPECT_EQ(shell.TakeText(), "那一天的存档已损坏，无法回溯");
   }
   EXPECT_TRUE(play->MakeRecord() == before);
   EXPECT_TRUE(company);

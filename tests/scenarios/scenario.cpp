@@ -75,6 +75,11 @@ void Scenario::Choose(std::string_view caption) {
   game->Wait(kPopupMilliseconds);
 }
 
+void Scenario::DragToEnd(std::string_view path) {
+  const Rect slider = game->Tree(path).front().rect;
+  game->Drag(slider.Centre(), {slider.x + slider.width, slider.Centre().y});
+}
+
 void Scenario::ReadNewspapers() {
   for (int page = 0; page < 4; ++page) {
     game->Wait(kLandingMilliseconds);

@@ -31,6 +31,8 @@ class Scenario : public testing::Test {
   // Clicks, and waits until any popup has opened or closed.
   void Click(std::string_view path);
   void Choose(std::string_view caption);
+  // Drags a slider all the way to the right.
+  void DragToEnd(std::string_view path);
   // Clicks through the four front pages of an opening or an ending.
   void ReadNewspapers();
 

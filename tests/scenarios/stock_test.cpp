@@ -40,7 +40,7 @@ class StockScenario : public Scenario {
 
   void TradeAll(const std::string& button) {
     Click("StockInfoPanel/" + button);
-    Click("ChangeValuePanel/Max");
+    DragToEnd("ChangeValuePanel/Scrollbar");
     Click("ChangeValuePanel/OK");
     DismissDialogs();
   }

@@ -1,11 +1,13 @@
 import QtQuick
 
-// Picks a whole number: the number between its step buttons, over a slider and a button for the most.
+// Picks a whole number: the number between its step buttons, over a slider.
 Item {
     id: stepper
 
     // Stands after the number, in smaller type.
     property alias unit: unit.text
+    // Shows a button for the most that is possible.
+    property bool hasMax: false
 
     width: parent.width
     height: 2 * Theme.touch + Theme.gap
@@ -29,7 +31,7 @@ Item {
                 Label {
                     id: number
                     objectName: "Num"
-                    width: Math.min(implicitWidth, 276 - unit.width)
+                    width: Math.min(implicitWidth, 260 - unit.width)
                     font.pixelSize: Theme.titleText
                     font.bold: true
                     color: Theme.red
@@ -40,6 +42,6 @@ Item {
         Step { objectName: "Add1" }
         Step { objectName: "Add10" }
     }
-    Slider { objectName: "Scrollbar"; anchors { left: parent.left; right: most.left; rightMargin: Theme.gap; bottom: parent.bottom } }
-    Step { id: most; objectName: "Max"; anchors { right: parent.right; bottom: parent.bottom } text: "最大"; kind: "gold" }
+    Slider { objectName: "Scrollbar"; anchors.bottom: parent.bottom; width: stepper.hasMax ? most.x - Theme.gap : parent.width }
+    Step { id: most; objectName: "Max"; anchors { right: parent.right; bottom: parent.bottom } text: "最大"; kind: "gold"; visible: stepper.hasMax }
 }

@@ -6,6 +6,7 @@ Sheet {
     id: sheet
 
     property string unit
+    property alias remark: remark.text
     property alias icon: picture.name
 
     titleName: "title"
@@ -54,7 +55,13 @@ Sheet {
                 spacing: 36
 
                 Picture { id: picture; width: 128; height: 128 }
-                Label { objectName: "Total"; height: 128; font.pixelSize: Theme.largeText; font.bold: true }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+
+                    Label { objectName: "Total"; font.pixelSize: Theme.largeText; font.bold: true }
+                    Note { id: remark; visible: text !== "" }
+                }
             }
         }
         Stepper { unit: sheet.unit }

@@ -7,7 +7,6 @@ Sheet {
 
     property bool selling: false
 
-    title: "人员管理"
     bodyHeight: products.y + products.height + 36 + Theme.touch
 
     Column {
@@ -16,6 +15,7 @@ Sheet {
         width: parent.width
         spacing: Theme.gap
 
+        SectionTitle { objectName: "title"; height: 64; text: "人员管理" }
         Item {
             objectName: "info"
             width: parent.width
@@ -25,7 +25,7 @@ Sheet {
             Label { objectName: "staffs"; x: 100; height: parent.height; font.bold: true }
             Label { objectName: "vacancyStaffs"; anchors.right: parent.right; height: parent.height }
         }
-        Stepper { objectName: "btns"; unit: "人" }
+        Stepper { objectName: "btns"; unit: "人"; hasMax: true }
         Rule {}
     }
     SectionTitle { id: heading; anchors.top: staff.bottom; text: sheet.selling ? "销售什么" : "生产什么" }
@@ -35,7 +35,7 @@ Sheet {
         objectName: "changeProduct"
         anchors.top: heading.bottom
         width: parent.width
-        height: Math.min(contentHeight, 730)
+        height: Math.min(contentHeight, 710)
 
         RowTemplate { objectName: "ChangItem"; ChoiceRow { titleName: "title"; noteName: "numText" } }
     }

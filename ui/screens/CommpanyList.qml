@@ -3,25 +3,30 @@ import Jiaye
 import "../controls"
 
 Page {
+    id: page
+
+    // The picture of the works heads the page for as long as all the cards fit below it.
+    readonly property bool roomy: btns.y - Theme.gap - (works.y + works.height + Theme.gap) >= list.contentHeight
+
     component Errand: Button { width: (parent.width - 3 * parent.spacing) / 4 }
 
     SectionTitle { id: title; x: Theme.margin; text: "我的公司" }
     RoundButton { objectName: "helpBtn"; anchors.right: parent.right; anchors.rightMargin: 10 }
-
-    // The works stand in the room that the cards leave.
-    Column {
-        id: works
-        x: Theme.margin
-        anchors { bottom: btns.top; bottomMargin: Theme.gap }
-        width: parent.width - 2 * x
-        spacing: Theme.gap
-        visible: list.height - list.contentHeight > height + Theme.gap
-
-        Picture { name: "Scene/factory"; width: parent.width; height: 0.3 * width }
+    Picture { id: works; name: "Scene/factory"; x: list.x; y: title.height; width: list.width; height: 0.3 * width; visible: page.roomy }
+    Vacancy {
+        x: list.x
+        y: list.y + list.contentHeight + Theme.gap
+        width: list.width
+        height: Math.min(list.y + list.height - y, 352)
+        visible: page.roomy && height >= 180
+        icon: "Ui/company"
+        title: "虚位以待"
+        text: "攒够个人资金，就能创办下一家公司。"
     }
     ScrollView {
         id: list
         anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: btns.top }
+        anchors.topMargin: page.roomy ? works.height + Theme.gap : 0
         anchors { leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.gap }
 
         RowTemplate {
@@ -41,7 +46,7 @@ Page {
                 }
                 Picture { objectName: "Image"; x: Theme.padding; y: Theme.padding; width: 160; height: 160 }
                 Heading { id: name; objectName: "name"; x: 216; y: 16; height: 72; font.pixelSize: Theme.titleText }
-                Tag { objectName: "warningsImage"; anchors { left: name.right; leftMargin: Theme.gap } y: 30; text: "有线停工"; visible: false }
+                Tag { objectName: "warningsImage"; anchors { left: name.right; leftMargin: Theme.gap } y: 30; text: "产线停工"; visible: false }
                 Label { objectName: "Property"; x: name.x; y: 92; width: 560; height: 54; font.bold: true }
                 Note { objectName: "time"; x: name.x; y: 146; width: 560; height: 48 }
                 Heading { anchors { right: parent.right; rightMargin: Theme.padding; verticalCenter: door.verticalCenter } text: "进入 〉"; color: Theme.red }

@@ -38,12 +38,12 @@ std::vector<const CompanyType*> CompanyManage::FoundableTypes() const {
   return types;
 }
 
-bool CompanyManage::Found(std::string_view typeId, Action onAngelFund) {
+bool CompanyManage::Found(std::string_view typeId) {
   // A choice made before a time-back may have lost its forerunner, and then counts as none.
   const CompanyType* type = play_.catalog->Types().Find(typeId);
   if (!type || !IsFoundable(*type)) return play_.shell.Refuse("请选择需要创办公司");
   if (isHaveTypeCom(typeId)) return play_.shell.Refuse("无法创办同类型公司");
-  if (play_.flowMoney() < type->minMoney) return play_.RefuseShortOfCash(std::move(onAngelFund));
+  if (play_.flowMoney() < type->minMoney) return play_.RefuseShortOfCash();
 
   play_.UseMoney(type->minMoney);
   AddIndustry(std::make_unique<Company>(play_, typeId));

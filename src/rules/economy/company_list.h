@@ -25,9 +25,8 @@ class CompanyManage {
   // The types whose forerunner the player owns, cheapest first. Those already founded are among them.
   std::vector<const CompanyType*> FoundableTypes() const;
 
-  // Founds a company out of personal cash; an empty id is nothing chosen. If the cash is short and the player then asks
-  // for the angel fund, `onAngelFund` runs before the bar page opens.
-  bool Found(std::string_view typeId, Action onAngelFund = {});
+  // Founds a company out of personal cash; an empty id is nothing chosen.
+  bool Found(std::string_view typeId);
 
   // Adds a company for nothing. The total of all funds is left to the caller.
   Company& AddIndustry(std::unique_ptr<Company> company);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/numbers.h"
 #include "rules/economy/company.h"
 #include "rules/player_info.h"
 
@@ -14,12 +13,8 @@ constexpr double kTaxCardLimit = 100000;
 
 }  // namespace
 
-double TransferSource(const Company& company, TransferWay way) {
-  return way == TransferWay::Into ? company.play.flowMoney() : company.money();
-}
-
-int64_t TransferLimit(const Company& company, TransferWay way) {
-  return std::max<int64_t>(Trunc<int64_t>(TransferSource(company, way) / kTransferUnit), 0);
+double TransferLimit(const Company& company, TransferWay way) {
+  return std::max(way == TransferWay::Into ? company.play.flowMoney() : company.money(), 0.0) / kTransferUnit;
 }
 
 TransferQuote QuoteTransfer(const Company& company, TransferWay way, int64_t units) {
@@ -35,11 +30,11 @@ TransferQuote QuoteTransfer(const Company& company, TransferWay way, int64_t uni
   return quote;
 }
 
-bool Transfer(Company& company, TransferWay way, int64_t units, Action onAngelFund) {
+bool Transfer(Company& company, TransferWay way, int64_t units) {
   PlayerInfo& play = company.play;
   const TransferQuote quote = QuoteTransfer(company, way, units);
   if (way == TransferWay::Into) {
-    if (quote.total > 0 && !play.UseMoney(quote.total)) return play.RefuseShortOfCash(std::move(onAngelFund));
+    if (quote.total > 0 && !play.UseMoney(quote.total)) return play.RefuseShortOfCash();
     company.GetMoney(quote.net);
     return true;
   }

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "core/owner.h"
-
 // Money moves between personal cash and a company's funds in whole units, less a fee.
 namespace jiaye {
 
@@ -23,13 +21,12 @@ struct TransferQuote {
   double cashAfter = 0;
 };
 
-// The balance that pays, and the whole units in it.
-double TransferSource(const Company& company, TransferWay way);
-int64_t TransferLimit(const Company& company, TransferWay way);
+// The balance that pays, in units. Only the whole ones can move.
+double TransferLimit(const Company& company, TransferWay way);
 
 TransferQuote QuoteTransfer(const Company& company, TransferWay way, int64_t units);
 
-// If the cash is short and the player then asks for the angel fund, `onAngelFund` runs before the bar page opens.
-bool Transfer(Company& company, TransferWay way, int64_t units, Action onAngelFund = {});
+// Refuses when the paying side is short.
+bool Transfer(Company& company, TransferWay way, int64_t units);
 
 }  // namespace jiaye

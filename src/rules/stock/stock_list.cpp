@@ -132,7 +132,7 @@ int64_t StockListClass::Trade(std::string_view stockId, int64_t shares, bool isS
   if (isSell) {
     play_.GetMoney(total);
   } else if (shares == 0 || !play_.UseMoney(total)) {
-    play_.shell.OfferAngelFund(play_.Bind([&shell = play_.shell] { shell.ShowBarPanel(); }));
+    play_.RefuseShortOfCash();
     return 0;
   }
   stock.BuyOrSellStock(isSell ? -shares : shares);

@@ -17,6 +17,7 @@ void ManageIndustryStaffPanel::Init() {
 
 void ManageIndustryStaffPanel::ShowMakeStaff(Industry& line) {
   industry_ = &line;
+  GetSceneObject().Set("title", line.GetData().Name);
   GetSceneObject().Set("selling", line.IsMarket());
   num_.Reset(line.GetStaffNum());
   ScrollView(Child("changeProduct")).ScrollToTop();

@@ -1,5 +1,7 @@
 #include "screens/economy/quantity_dialog.h"
 
+#include <utility>
+
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "rules/economy/company_list.h"
@@ -30,7 +32,7 @@ void ChangeValuePanel::ShowTransfer(std::string_view typeId, TransferWay way) {
   SetText("Commpany/name", company->name);
   Open({.title = way == TransferWay::Into ? "转入" : "转出",
         .isTransfer = true,
-        .limit = [company, way] { return TransferSource(*company, way) / kTransferUnit; },
+        .limit = [company, way] { return TransferLimit(*company, way); },
         .show = [this, company, way](int64_t units) { ShowTransferQuote(*company, way, units); },
         .confirm = [company, way](int64_t units) { Transfer(*company, way, units); }});
 }
@@ -66,6 +68,7 @@ void ChangeValuePanel::ShowSetBackTime(Action beforeGoingBack) {
   SetText("Total", "回溯天数:");
   Open({.title = "时间机器",
         .icon = "Ui/clock",
+        .remark = "回到从前，此后发生的一切都将作废。",
         .unit = "天",
         .limit = [] { return Player().GetBankDays(); },
         .show = [this](int64_t days) { SetText("Num", std::to_string(days)); },
@@ -82,6 +85,7 @@ void ChangeValuePanel::Open(Mode mode) {
 
   SetText("title", mode_.title);
   GetSceneObject().Set("icon", mode_.icon);
+  GetSceneObject().Set("remark", mode_.remark);
   GetSceneObject().Set("unit", mode_.unit);
   ShowChild("Commpany", mode_.isTransfer);
   ShowChild("info", mode_.isTransfer);

@@ -32,6 +32,7 @@ class ChangeValuePanel : public PopupUIbase {
   struct Mode {
     std::string title;
     std::string icon;
+    std::string remark;
     std::string unit;
     bool isTransfer = false;
     int smallStep = 1;

@@ -43,10 +43,8 @@ TEST_F(CompanyTest, FoundingNeedsAnOpenTypeAndTheWholePrice) {
     EXPECT_EQ(shell.TakeText(), refusal);
   }
   SetCash(39999.5);
-  bool hasLeft = false;
-  EXPECT_FALSE(companies.Found("2", [&] { hasLeft = true; }));
+  EXPECT_FALSE(companies.Found("2"));
   shell.Choose("天使资金");
-  EXPECT_TRUE(hasLeft);
   EXPECT_EQ(shell.Count("ShowBarPanel"), 1);
 
   SetCash(40000);

@@ -11,7 +11,7 @@ using enum TransferWay;
 
 TEST_F(Transfers, MoneyGoesIntoACompanyInWholeUnitsLessTheFee) {
   SetCash(25000);
-  EXPECT_EQ(TransferLimit(Com(), Into), 2);
+  EXPECT_EQ(TransferLimit(Com(), Into), 2.5);
   EXPECT_FALSE(Transfer(Com(), Into, 3));
   EXPECT_EQ(shell.TakeText(), "个人资金不足，可从公司资金中转出到个人资金");
 

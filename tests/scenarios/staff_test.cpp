@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include "core/number_text.h"
+#include "rules/development/staffing.h"
+#include "rules/economy/company_list.h"
+#include "rules/economy/player_packet.h"
+#include "rules/player_info.h"
+#include "scenarios/scenario.h"
+#include "screens/economy/product_switch.h"
+#include "screens/shell/game_center.h"
+
+namespace jiaye {
+namespace {
+
+const std::string kLines = "IndustryInfo/MakeAndSell/Viewport/Content/Staffs/Content/";
+const std::string kLineStaff = "ManageIndustryStaffPanel/manageStaffPanel/";
+const std::string kProducts = "ManageIndustryStaffPanel/changeProduct/Viewport/Content/ChangItem";
+
+class StaffScenario : public Scenario {
+ protected:
+  void SetUp() override {
+    ContinueFrom([](PlayerInfo& play) { play.myPLine->productLine.front()->GetMoney(1e6); });
+    Center().StopGame();
+    Player().RefreshFixedMoney();
+    game->Wait(350);
+    DismissDialogs();  // Such funds are an achievement.
+    Click("CommpanyList/Scroll View/Viewport/Content/ComItem/Button");
+  }
+
+  static Company& Com() { return *Player().myPLine->productLine.front(); }
+  static Industry& Line(bool isMarket) { return **std::ranges::find(Com().industry, isMarket, &Industry::IsMarket); }
+
+  void Manage(bool isMarket) { Click(kLines + (isMarket ? "sell/sellPanel" : "product/productPanel") + "/manageBtn"); }
+};
+
+TEST_F(StaffScenario, ACountThatIsCutToItsLimitShowsInEveryLabelAndIsWhatHappens) {
+  const int rooms = Com().GetCanStaffs();
+  Com().SetStaffs(rooms - 3 - Com().GetAllStaff());
+  const float fee = QuoteHire(Com(), 3).fee;
+  const double fundsAfter = Com().money() - fee;
+  Click("IndustryInfo/Com/Staffs/btnhire");
+  Click("ManageStaffPanel/Add10");
+  EXPECT_EQ(game->Text("ManageStaffPanel/Num"), "3");
+  EXPECT_EQ(game->Text("ManageStaffPanel/Total"), "中介费用:" + General(fee));
+  EXPECT_EQ(game->Text("ManageStaffPanel/info/staffs"), fmt::format("当前:{}\n目标:{}", rooms - 3, rooms));
+  Click("ManageStaffPanel/OK");
+  EXPECT_EQ(Com().GetAllStaff(), rooms);
+  EXPECT_EQ(Com().money(), fundsAfter);
+
+  Click("IndustryInfo/Com/Staffs/btnfire");
+  game->Press("ManageStaffPanel/Add10");
+  game->Wait(1000);
+  game->Release();
+  Com().SetStaffLeave(rooms, 2);
+  game->Wait(50);
+  EXPECT_EQ(game->Text("ManageStaffPanel/info/staffs"), "当前:2\n目标:0");
+  Click("ManageStaffPanel/OK");
+  EXPECT_EQ(Com().GetAllStaff(), 0);
+}
+
+TEST_F(StaffScenario, ALineTakesIdlePeopleUpToItsLimitWhileTheyAreStillThere) {
+  Line(false).SetStaffs(1);
+  Com().SetStaffs(6);
+  Com().companyData.MaxStaffsForProductLine = 5;
+  Manage(false);
+  Click(kLineStaff + "btns/Max");
+  EXPECT_EQ(game->Text(kLineStaff + "info/staffs"), "当前生产人员：5/5");
+  EXPECT_EQ(game->Text(kLineStaff + "info/vacancyStaffs"), "空闲人员：2");
+  Com().SetStaffs(3);
+  Choose("确定");
+  EXPECT_EQ(Dialog(), "没有足够人员进行分配");
+  Choose("确定");
+
+  Manage(false);
+  Click(kLineStaff + "btns/Add10");
+  Choose("确定");
+  EXPECT_EQ(std::pair(Line(false).GetStaffNum(), Com().staffs().Num), std::pair(4, 0));
+}
+
+TEST_F(StaffScenario, AProductSwitchOutlastsCancelButAStaffChangeDoesNot) {
+  const ItemSpec& material = *ProductChoices(Line(true)).at(1);
+  const int staff = Line(true).GetStaffNum();
+  Player().packet->AddItem(material.id, 12.7f, Com().typeid_());
+  Manage(true);
+  EXPECT_EQ(game->Text(kProducts + "[1]/title"), material.name);
+  EXPECT_EQ(game->Text(kProducts + "[1]/numText"), "库存：12");
+  Click(kProducts + "[1]");
+  EXPECT_FALSE(game->IsShown(kProducts + "[0]/Image"));
+  EXPECT_TRUE(game->IsShown(kProducts + "[1]/Image"));
+  Click(kLineStaff + "btns/Minus1");
+  Choose("取消");
+  EXPECT_EQ(Line(true).productId(), material.id);
+  EXPECT_EQ(Line(true).GetStaffNum(), staff);
+
+  Manage(false);
+  const ItemSpec& product = Line(false).product();
+  EXPECT_TRUE(game->Text(kProducts + "[0]/title").starts_with(product.name + "【" + material.name + "x"));
+  EXPECT_FALSE(game->IsShown(kProducts + "[1]")) << "a material cannot be made";
+}
+
+TEST_F(StaffScenario, TheProductPopupSwitchesALineAndCloses) {
+  auto& popup = LoadResourceByPath<ChangeProductPanel>(ResourcePath::UIPopupPath, Center().GetSceneObject());
+  const std::string before = Line(true).productId();
+  popup.Open(Line(true));
+  game->Wait(350);
+  Click("ChangeProductPanel/Scroll View/Viewport/Content/ChangItem[1]");
+  EXPECT_NE(Line(true).productId(), before);
+  EXPECT_FALSE(game->IsShown("ChangeProductPanel"));
+}
+
+TEST_F(StaffScenario, ThePopupsCloseWhenTheirCompanyIsGoneEvenUnderAHeldButton) {
+  const auto goBackHolding = [this](const std::string& button) {
+    game->Press(button);
+    game->Wait(600);
+    ASSERT_TRUE(Player().GotoTenDayLast(0));
+    Center().RefeshView();
+    game->Wait(600);
+    game->Release();
+    EXPECT_FALSE(game->IsShown(button));
+  };
+  Manage(false);
+  goBackHolding(kLineStaff + "btns/Add1");
+  Click("IndustryInfo/Com/Staffs/btnhire");
+  goBackHolding("ManageStaffPanel/Add1");
+}
+
+}  // namespace
+}  // namespace jiaye
