@@ -20,7 +20,8 @@ const std::vector<std::string>& GoodsOf(const Company& company) {
   return company.play.SatManage->products(company.typeid_());
 }
 
-// The materials gather at the top. The first product stays second, beside the first material.
+// The materials go to the top as they come. The first product takes the second place, and later ones follow further
+// down.
 std::vector<std::string> InListOrder(const Company& company) {
   std::vector<std::string> ordered;
   ptrdiff_t materialPlace = 0;

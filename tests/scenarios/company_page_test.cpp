@@ -1,0 +1,264 @@
+#include <map>
+
+#include "core/number_text.h"
+#include "rules/development/research.h"
+#include "rules/economy/company_list.h"
+#include "rules/economy/player_packet.h"
+#include "rules/economy/purchasing.h"
+#include "rules/journal/unlocks.h"
+#include "rules/player_info.h"
+#include "scenarios/scenario.h"
+#include "screens/shell/game_center.h"
+
+namespace jiaye {
+namespace {
+
+std::string Section(std::string_view path) { return "IndustryInfo/MakeAndSell/Viewport/Content/" + std::string(path); }
+std::string Line(std::string_view path) { return Section("Staffs/Content/").append(path); }
+std::string Order(int row, std::string_view path) {
+  return fmt::format("BuyRawPanel/Scroll View/Viewport/Content/BuyRawItem[{}]/{}", row, path);
+}
+
+Company& First(PlayerInfo& play = Player()) { return *play.myPLine->productLine.front(); }
+void SetFunds(double funds) { First().GetMoney(funds - First().money()); }
+void Stock(std::string_view id, float num) { Player().packet->AddItem(id, num, First().typeid_()); }
+
+class CompanyPageScenario : public Scenario {
+ protected:
+  void Open(const Preparation& prepare = {}) {
+    ContinueFrom(prepare);
+    OpenCompany(0);
+  }
+
+  void OpenCompany(int row) { Click(fmt::format("CommpanyList/Scroll View/Viewport/Content/ComItem[{}]/Button", row)); }
+
+  std::string Refusal(std::string_view button) {
+    Click(button);
+    const std::string text = Dialog();
+    Choose("确定");
+    return text;
+  }
+
+  // The kinds of line, from the top of the page down.
+  std::string RowOrder() const {
+    std::map<float, std::string> byHeight;
+    for (const Driver::Node& node : game->Tree(Section("Staffs"))) {
+      if (node.path.ends_with("Panel/name")) byHeight[node.rect.y] = *node.text;
+    }
+    std::string order;
+    for (const auto& [y, kind] : byHeight) order += kind;
+    return order;
+  }
+};
+
+TEST_F(CompanyPageScenario, AStoppedLineSaysWhy) {
+  Open();
+  const auto bar = [this] {
+    game->Wait(100);
+    return game->Text(Line("product/productPanel/progress/Text"));
+  };
+  const auto isRed = [this](std::string_view label) {
+    return game->Text(Line("product/productPanel/").append(label)).find("#BF3F3F") != std::string::npos;
+  };
+  const std::string material = RawMaterials(First()).front();
+  EXPECT_TRUE(bar().ends_with("<color=#BF3F3F>[材料不足]</color>"));
+  EXPECT_TRUE(isRed("productNameText"));
+
+  SetFunds(0);
+  Stock(material, 500);
+  EXPECT_TRUE(bar().ends_with("[成本不足]</color>"));
+  EXPECT_TRUE(isRed("costText") && !isRed("productNameText"));
+
+  SetFunds(10000);
+  EXPECT_EQ(bar().find('['), std::string::npos);
+  EXPECT_FALSE(isRed("costText"));
+
+  Stock(material, First().companyData.MaxCapacity);
+  EXPECT_TRUE(bar().ends_with("[库存已满]</color>"));
+  EXPECT_TRUE(game->Text(Section("Buy/head/capacityText")).ends_with("<color=red>(满)</color>"));
+  EXPECT_EQ(Refusal(Section("Buy/head/batchBuy")), "仓库已满");
+
+  First().industry.front()->SetStaffs(0);
+  EXPECT_EQ(bar(), "暂无员工");
+}
+
+TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {
+  Open([](PlayerInfo& play) {
+    First(play).GetMoney(2 * First(play).type.newLine);
+    First(play).companyData.MaxLine = 4;
+  });
+  for (const std::string_view button : {"addLine/marketLine", "addLine/productLine"}) {
+    Click(Section(button));
+    Choose("确定");
+  }
+  EXPECT_EQ(RowOrder(), "生产线生产线销售线销售线");
+  EXPECT_EQ(Refusal(Section("addLine/marketLine")), "已达到建造上限，请前往研发升级");
+
+  for (const std::string_view button : {"product[0]/productPanel/closeBtn", "sell[1]/sellPanel/closeBtn"}) {
+    Click(Line(button));
+    Choose("确定");
+  }
+  PassDays(1);
+  DismissDialogs();
+  EXPECT_EQ(game->Text(Line("product[0]/closePanel/progress/Text")), "此生产线正在关闭，剩余2天");
+  EXPECT_EQ(game->Text(Line("sell[1]/closePanel/progress/Text")), "此销售线正在关闭，剩余2天");
+  Click(Line("sell[1]/closePanel/cancelBtn"));
+  PassDays(2);
+  DismissDialogs();
+  EXPECT_EQ(RowOrder(), "生产线销售线销售线");
+
+  // The row that is left now stands for the line that was added.
+  EXPECT_TRUE(game->Text(Line("product/productPanel/staffNumText")).starts_with("生产人员：0/"));
+  Click(Line("product/productPanel/manageBtn"));
+  EXPECT_TRUE(game->IsShown("ManageIndustryStaffPanel"));
+}
+
+TEST_F(CompanyPageScenario, EachButtonOpensItsPopupOnceItsDayHasCome) {
+  Open();
+  const UnLockManage& unlocks = *Player().unLockManage;
+  constexpr std::string_view kManagers = ConfigId::UnLock::peopleManage;
+  EXPECT_TRUE(game->IsShown("IndustryInfo/Bottom/managerBtn/lock"));
+  EXPECT_EQ(Refusal("IndustryInfo/Bottom/managerBtn"),
+            unlocks.GetUnLockName(kManagers) + unlocks.GetOpenPlayTime(kManagers));
+
+  Open(UnlockEverything);
+  EXPECT_FALSE(game->IsShown("IndustryInfo/Bottom/managerBtn/lock"));
+  const std::pair<std::string, std::string> ways[] = {
+      {"Com/btnInto", "ChangeValuePanel"},        {"Com/btnOut", "ChangeValuePanel"},
+      {"Com/Staffs/btnhire", "ManageStaffPanel"}, {"Com/Staffs/btnfire", "ManageStaffPanel"},
+      {"Bottom/houseBtn", "BuildPanel"},          {"Bottom/managerBtn", "ManagerPanel"},
+      {"Bottom/businessBtn", "CooperPanel"},      {"Bottom/researchBtn", "ScienceAndTechnologyPanel"},
+  };
+  for (const auto& [button, popup] : ways) {
+    Click("IndustryInfo/" + button);
+    EXPECT_TRUE(game->IsShown(popup)) << button;
+    Center().GoTo(Page::Companies);
+    game->Wait(350);
+    OpenCompany(0);
+    EXPECT_FALSE(game->IsShown(popup)) << button;
+  }
+  Click("IndustryInfo/Bottom/Back");
+  EXPECT_TRUE(game->IsShown("CommpanyList") && game->IsShown("HomeFrame/Buttons") && !game->IsShown("IndustryInfo"));
+}
+
+TEST_F(CompanyPageScenario, EachCompanyKeepsItsOwnFold) {
+  Open([](PlayerInfo& play) { play.myPLine->AddIndustry(std::make_unique<Company>(play, "2")); });
+  Click(Section("Buy/foldBtn"));
+  EXPECT_FALSE(game->IsShown(Section("Buy/RawContent")));
+
+  Click("IndustryInfo/Bottom/Back");
+  OpenCompany(1);
+  const Company& second = *Player().myPLine->GetComById("2");
+  EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[0]/name")),
+            Player().catalog->Item(RawMaterials(second).front()).name);
+
+  Click("IndustryInfo/Bottom/Back");
+  OpenCompany(0);
+  EXPECT_FALSE(game->IsShown(Section("Buy/RawContent")));
+  Click(Section("Buy/foldBtn"));
+  EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[1]/name")), First().industry.front()->product().name);
+}
+
+TEST_F(CompanyPageScenario, ATimeBackShowsThePastOrLeavesACompanyThatIsGone) {
+  Open([](PlayerInfo& play) { play.SaveData(); });
+  First().AddMarketIndustry();
+  Click(Section("Buy/head/batchBuy"));
+  ASSERT_TRUE(Player().GotoTenDayLast(1));
+  game->Wait(350);
+  EXPECT_FALSE(game->IsShown("BuyRawPanel"));
+  EXPECT_EQ(RowOrder(), "生产线销售线");
+  game->Wait(4000);
+  DismissDialogs();
+
+  Player().myPLine->AddIndustry(std::make_unique<Company>(Player(), "2"));
+  Player().SaveData();
+  game->Wait(350);
+  DismissDialogs();
+  Click("IndustryInfo/Bottom/Back");
+  OpenCompany(1);
+  ASSERT_TRUE(Player().GotoTenDayLast(1));
+  game->Wait(350);
+  EXPECT_TRUE(game->IsShown("CommpanyList") && !game->IsShown("IndustryInfo"));
+}
+
+class PurchaseScenario : public CompanyPageScenario {
+ protected:
+  // With the clock stopped, so that only the test moves funds and goods.
+  void SetUp() override {
+    Open();
+    Center().StopGame();
+    SetFunds(50000);
+    material = RawMaterials(First()).front();
+    Click(Section("Buy/head/batchBuy"));
+  }
+
+  std::string Quantity(int row = 0) const { return game->Text(Order(row, "root/labNum")); }
+
+  std::string material;
+};
+
+TEST_F(PurchaseScenario, StepsAndTheSliderStopAtWhatTheWarehouseTakes) {
+  First().companyData.MaxCapacity = 860;
+  game->Press(Order(0, "root/add1"));
+  game->Wait(400);
+  EXPECT_EQ(Quantity(), "100");
+  game->Wait(2000);
+  game->Release();
+  EXPECT_EQ(Quantity(), "860");
+  Click(Order(0, "root/minus10"));
+  EXPECT_EQ(Quantity(), "0");
+
+  const Rect track = game->Tree(Order(0, "root/Scrollbar")).front().rect;
+  game->Drag({track.x + 10, track.Centre().y}, track.Centre());
+  EXPECT_NEAR(std::stoi(Quantity()), 430, 3);
+
+  Click("BuyRawPanel/btnCancel");
+  Click(Section("Buy/head/batchBuy"));
+  EXPECT_EQ(Quantity(), "0");
+}
+
+TEST_F(PurchaseScenario, AQuantityThatTheFundsNoLongerCoverIsCutAndBoughtAsShown) {
+  Click(Order(0, "root/add10"));
+  const float total = RawTotal(First(), material, 250);
+  SetFunds(total + 0.5);
+  game->Wait(50);
+  EXPECT_EQ(Quantity(), "250");
+  EXPECT_EQ(game->Text(Order(0, "root/Totla")), "总价:" + Fixed(total, 0));
+
+  Click("BuyRawPanel/btnbuy");
+  EXPECT_EQ(Player().packet->getNum(material), 250);
+  EXPECT_DOUBLE_EQ(First().money(), 0.5);
+  EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[0]/num")), "250");
+}
+
+TEST_F(PurchaseScenario, ResearchAddsRowsAndKeepsTheQuantitiesWhichAreCheckedTogether) {
+  Click(Order(0, "root/add1"));
+  SATManage& research = *Player().SatManage;
+  for (int level = 0; level < 10 && RawMaterials(First()).size() < 2; ++level) {
+    SetFunds(1e9);
+    for (const Technology* tech : research.GetOpenTechs(First().typeid_())) research.AddUpdata(tech->id);
+    research.RefreshTime(AddDays(Player().GameTime(), 1000));
+  }
+  First().companyData.MaxCapacity = 150;
+  game->Wait(350);
+  DismissDialogs();
+  EXPECT_TRUE(game->IsShown(Section("Buy/RawContent/RawItem[3]")));
+
+  Click(Order(1, "root/add1"));
+  EXPECT_EQ(Refusal("BuyRawPanel/btnbuy"), "仓库空间不足");
+  EXPECT_EQ(Quantity(0) + Quantity(1), "100100");
+  EXPECT_EQ(Player().packet->getNum(material), 0);
+}
+
+TEST_F(PurchaseScenario, OnlyAManagerOffersBatches) {
+  EXPECT_FALSE(game->IsShown(Order(0, "auto")));
+  const StateData::ManagerData manager = {.Id = "1"};
+  First().SetManager(&manager);
+  game->Wait(50);
+  Click(Order(0, "auto/add100"));
+  EXPECT_EQ(First().manager().AutoProcurementNum, 100);
+  EXPECT_TRUE(game->IsShown(Order(0, "auto/add100/selected")) && !game->IsShown(Order(0, "auto/add1/selected")));
+}
+
+}  // namespace
+}  // namespace jiaye
