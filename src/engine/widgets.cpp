@@ -63,7 +63,6 @@ void InputField::SetText(std::string_view text) const { GetSceneObject().Set("te
 void ScrollView::ScrollToTop() const { Visual::Of<ScrollArea>(GetSceneObject()).ScrollTo(0); }
 
 int LineChart::Rows() const { return Trunc(GetSceneObject().GetNumber("rows")); }
-void LineChart::SetColumns(int columns) const { GetSceneObject().Set("columns", columns); }
 void LineChart::SetLine(std::vector<Vec2> points) const {
   Visual::Of<ChartItem>(GetSceneObject()).SetPoints(std::move(points));
 }

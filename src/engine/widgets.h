@@ -67,7 +67,6 @@ class LineChart : public Widget {
   using Widget::Widget;
 
   int Rows() const;
-  void SetColumns(int columns) const;
   // Labels the grid's rows from the bottom up.
   void SetAxis(float bottomValue, float valuePerRow) const;
   // Fractions of the chart, from its bottom left corner.

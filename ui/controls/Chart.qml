@@ -7,23 +7,21 @@ ChartArea {
     id: chart
 
     property int rows: 10
-    property int columns: 1
+    property int columns: 6
     property list<string> axisLabels
     // Only every so many rows carry their label.
     property int labelEvery: 1
     readonly property int axisWidth: 130
     readonly property real cellHeight: height / rows
-    // However fine the grid, only a handful of its upright lines are drawn.
-    readonly property int columnsPerLine: Math.ceil(columns / 6)
 
     lineColor: Theme.ink
 
     Card { anchors.fill: parent; z: -1; radius: 0 }
     Repeater {
-        model: Math.ceil(chart.columns / chart.columnsPerLine) - 1
+        model: chart.columns - 1
 
         Rule {
-            x: (index + 1) * chart.columnsPerLine / chart.columns * chart.width
+            x: (index + 1) / chart.columns * chart.width
             y: width
             z: -1
             width: Theme.hairline

@@ -41,7 +41,6 @@ ChartScale PriceChart::Plot(const PriceSeries& series, float widening) const {
   points.push_back(scale.PointOf(series.closes.size(), series.current));
 
   Place(chart_.GetSceneObject().Find("red"), points.back());
-  chart_.SetColumns(series.cap);
   chart_.SetAxis(scale.bottomValue(), scale.valuePerRow());
   chart_.SetLine(std::move(points));
   return scale;
