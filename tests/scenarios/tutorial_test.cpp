@@ -32,7 +32,7 @@ class TutorialScenario : public Scenario {
   }
 };
 
-TEST_F(TutorialScenario, ANewPlayerIsLedToHisFirstSale) {
+TEST_F(TutorialScenario, ANewPlayerIsLedToTheFirstSale) {
   Company& company = *Player().myPLine->productLine.front();
   const std::string material = RawMaterials(company).front();
   ExpectMaskAtStep(1);

@@ -6,6 +6,7 @@ Card {
     id: panel
 
     property color accent: Theme.inkSoft
+    property alias kind: kind.text
     property alias separator: product.separator
     // Where the figures stand, between the icon and the buttons.
     readonly property int textX: 168
@@ -23,6 +24,7 @@ Card {
         color: panel.accent
 
         Note {
+            id: kind
             objectName: "name"
             anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
             horizontalAlignment: Text.AlignHCenter

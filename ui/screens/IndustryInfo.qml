@@ -56,9 +56,7 @@ Page {
     component CloseKey: Key { objectName: "closeBtn"; y: 120; text: "关闭" }
 
     component ClosingPanel: LinePanel {
-        objectName: "closePanel"
         color: Theme.paper
-        visible: false
 
         Figure { objectName: "numText" }
         Figure { objectName: "costText"; row: 1 }
@@ -227,6 +225,7 @@ Page {
 
                             LinePanel {
                                 objectName: "productPanel"
+                                kind: "生产线"
                                 accent: Theme.goldDark
 
                                 Figure { objectName: "staffNumText" }
@@ -237,7 +236,7 @@ Page {
                                 ManageKey {}
                                 CloseKey {}
                             }
-                            ClosingPanel {}
+                            RowTemplate { objectName: "closePanel"; ClosingPanel {} }
                         }
                     }
                     RowTemplate {
@@ -249,6 +248,7 @@ Page {
 
                             LinePanel {
                                 objectName: "sellPanel"
+                                kind: "销售线"
                                 accent: Theme.red
                                 separator: "【"
 
@@ -259,7 +259,7 @@ Page {
                                 ManageKey {}
                                 CloseKey {}
                             }
-                            ClosingPanel {}
+                            RowTemplate { objectName: "closePanel"; ClosingPanel {} }
                         }
                     }
                 }

@@ -57,49 +57,44 @@ float ClosingProgress(const Industry& line) {
 LineRow::LineRow(SceneObject& object, std::string_view openPanel) : BaseGmManage(object), open_(Child(openPanel)) {}
 
 void LineRow::Init() {
-  const auto onLineClick = [this](const std::string& path, std::function<void(Industry&)> action) {
-    OnClick(path, [this, action = std::move(action)] {
-      if (line()) action(*line());
-    });
-  };
-  onLineClick(open_.Name() + "/manageBtn", [this](Industry& line) { onManage(line); });
-  onLineClick(open_.Name() + "/closeBtn", [](Industry& line) { line.CloseIndustry(); });
-  onLineClick("closePanel/cancelBtn", [](Industry& line) { line.Reopen(); });
+  OnLineClick(open_.Find("manageBtn"), [this](Industry& line) { onManage(line); });
+  OnLineClick(open_.Find("closeBtn"), [](Industry& line) { line.CloseIndustry(); });
 }
 
-void LineRow::InitView(Industry& line) {
-  industry_ = &line;
-  const IndustryType kind = line.GetData().IndutyType;
-  SetOpenText("name", KindName(kind));
-  SetText("closePanel/name", line.IsMarket() ? std::string_view(line.GetData().Name) : KindName(kind));
+void LineRow::OnLineClick(SceneObject& button, std::function<void(Industry&)> action) {
+  button.As<ButtonExtend>().onClick_AddListener(*this, [this, action = std::move(action)] {
+    if (line()) action(*line());
+  });
 }
 
 void LineRow::RefreshView() {
   Industry* line = industry_.Get();
   if (!line || line->RemainingDaysForClose() == 0) return HideView();
   open_.SetActive(line->IsOpen());
-  ShowChild("closePanel", !line->IsOpen());
-  if (shownProduct_ != line->productId()) RefreshIcon(*line);
-  line->IsOpen() ? RefreshOpen(*line) : RefreshClosing(*line);
-}
+  if (closing_) closing_->SetActive(!line->IsOpen());
+  if (!line->IsOpen()) return RefreshClosing(*line);
 
-void LineRow::RefreshIcon(const Industry& line) {
-  shownProduct_ = line.productId();
-  const Sprite& icon = LoadItemIcon(line.product().icon);
-  Image(open_.Find("icon")).SetSprite(icon);
-  SetSprite("closePanel/icon", icon);
+  if (shownProduct_ != line->productId()) {
+    shownProduct_ = line->productId();
+    Image(open_.Find("icon")).SetSprite(LoadItemIcon(line->product().icon));
+  }
+  RefreshOpen(*line);
 }
 
 void LineRow::RefreshClosing(const Industry& line) {
-  SetText("closePanel/productNameText", ClosingTitle(line));
-  SetText("closePanel/numText", "库存：" + Stock(line));
-  SetText("closePanel/costText", fmt::format("关闭成本：{}", line.com.type.costForShutLine));
-  SetText("closePanel/maintenanceText", "维护成本：" + ToolExent::ToUnitString(line.GetData().Maintenance));
-
-  const SceneObject& panel = Child("closePanel");
-  SetBarFill(panel, ClosingProgress(line));
-  SetBarText(panel,
-             fmt::format("此{}正在关闭，剩余{}天", KindName(line.GetData().IndutyType), line.RemainingDaysForClose()));
+  if (!closing_) {
+    closing_ = &Attach<BaseGmManage>(Child("closePanel").Clone());
+    OnLineClick(closing_->Child("cancelBtn"), [](Industry& closed) { closed.Reopen(); });
+  }
+  const std::string_view kind = KindName(line.GetData().IndutyType);
+  closing_->SetSprite("icon", LoadItemIcon(line.product().icon));
+  closing_->SetText("name", line.IsMarket() ? std::string_view(line.GetData().Name) : kind);
+  closing_->SetText("productNameText", ClosingTitle(line));
+  closing_->SetText("numText", "库存：" + Stock(line));
+  closing_->SetText("costText", fmt::format("关闭成本：{}", line.com.type.costForShutLine));
+  closing_->SetText("maintenanceText", "维护成本：" + ToolExent::ToUnitString(line.GetData().Maintenance));
+  SetBarFill(closing_->GetSceneObject(), ClosingProgress(line));
+  SetBarText(closing_->GetSceneObject(), fmt::format("此{}正在关闭，剩余{}天", kind, line.RemainingDaysForClose()));
 }
 
 IndustryStaffsItem::IndustryStaffsItem(SceneObject& object)

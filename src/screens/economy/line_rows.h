@@ -17,7 +17,7 @@ class ProductLine;
 class LineRow : public BaseGmManage {
  public:
   void Init() override;
-  virtual void InitView(Industry& line);
+  virtual void InitView(Industry& line) { industry_ = &line; }
   void RefreshView() override;
 
   // Null once the line has been removed, or replaced by a time-back.
@@ -37,11 +37,12 @@ class LineRow : public BaseGmManage {
   SceneObject& open_;
 
  private:
-  void RefreshIcon(const Industry& line);
+  void OnLineClick(SceneObject& button, std::function<void(Industry&)> action);
   void RefreshClosing(const Industry& line);
 
   Weak<Industry> industry_;
   std::string shownProduct_;
+  BaseGmManage* closing_ = nullptr;  // Made when it is first needed, which for most rows is never.
 };
 
 // The row of a production line. Its bar is for show: it runs while the line works, and says why when it does not.

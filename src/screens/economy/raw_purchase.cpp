@@ -62,7 +62,7 @@ void BuyRawItem::InitShowView(Company& company, RawOrder order) {
 void BuyRawItem::RefreshView() {
   const Company* company = compay_.Get();
   if (!company) return;
-  // The price can rise, and the funds fall, while the player makes up his mind.
+  // The price can rise, and the funds fall, while the player is choosing.
   if (company->money() > 0 && company->money() < RawTotal(*company, order_.id, order_.num)) SetNum(0);
 
   SetText("root/Money", "单价:" + Fixed(RawPrice(*company, order_.id), 0));
