@@ -9,9 +9,9 @@ Item {
     property bool isLeading: false
     // What a tall window has to spare goes partly to the picture and partly between the things below it.
     readonly property real spare: height - 1430
-    readonly property real space: 12 + (spare - (room.height - 620)) / 6
+    readonly property real space: 12 + (spare - (room.height - 590)) / 5
     readonly property real cardTop: room.y + room.height + 62 + space
-    readonly property real cardHeight: 284 + space
+    readonly property real cardHeight: 284 + space + (farewell.visible ? 140 : 0)
     readonly property real lotsTop: cardTop + cardHeight + space
     readonly property real buttonsTop: lotsTop + 158 + space
     readonly property real noticeBottom: buttonsTop - space - 36
@@ -49,7 +49,7 @@ Item {
     // The board that hangs on the wall above the pedestal.
     component Sign: Card {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: room.y + 78 * room.zoom
+        y: room.ceiling + 78 * room.zoom
         width: 340
         height: 70
         color: Theme.ink
@@ -57,6 +57,14 @@ Item {
     }
 
     component SignText: Heading { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: Theme.gold }
+
+    // What stands on the pedestal.
+    component Exhibit: Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: room.ceiling + 394 * room.zoom - height
+        width: 226 * room.zoom
+        height: width
+    }
 
     component Rubric: Row {
         property alias icon: picture.name
@@ -76,7 +84,7 @@ Item {
         SectionTitle { id: title; objectName: "Text"; text: "拍卖会" }
         Note { objectName: "info"; anchors { left: title.right; leftMargin: Theme.gap } height: title.height }
         Toggle { objectName: "Toggle"; anchors { right: parent.right; rightMargin: Theme.touch } text: "消息提醒" }
-        Note { objectName: "tipText"; anchors.horizontalCenter: parent.horizontalCenter; y: sale.buttonsTop + 114; text: "中途离场将视为放弃本次拍卖" }
+        Note { objectName: "tipText"; anchors.horizontalCenter: parent.horizontalCenter; y: sale.buttonsTop + 110; text: "中途离场将视为放弃本次拍卖" }
     }
     RoundButton { objectName: "helpbtn"; anchors { right: parent.right; rightMargin: -Theme.gap } }
 
@@ -84,12 +92,14 @@ Item {
         id: room
 
         readonly property real zoom: Math.max(width / 1000, height / 620)
+        // Where the top of the drawing would lie, were it not cropped.
+        readonly property real ceiling: y + (height - 620 * zoom) / 2
 
         objectName: "room"
         name: "Scene/auction_room"
         y: Theme.touch
         width: parent.width
-        height: 620 + Math.min(130, sale.spare * 0.4)
+        height: 590 + Math.min(170, sale.spare * 0.4)
         crop: true
 
         Rectangle { anchors.fill: parent; color: Theme.shade; visible: closed.visible }
@@ -106,7 +116,7 @@ Item {
             objectName: "npc"
 
             Card {
-                width: 324
+                width: (sale.width - 24) / 3
                 height: 132
                 color: paddle.visible ? Theme.goldLight : Theme.paperLight
                 border.color: Theme.ink
@@ -137,7 +147,7 @@ Item {
         objectName: "rules"
 
         Sign { SignText { text: "即将开拍" } }
-        Picture { name: "Ui/lot"; anchors.horizontalCenter: parent.horizontalCenter; y: room.y + 276 * room.zoom - 110; width: 220; height: 220 }
+        Exhibit { name: "Ui/lot" }
         Card {
             y: sale.cardTop
             width: parent.width
@@ -179,7 +189,7 @@ Item {
             }
         }
     }
-    Button { id: start; objectName: "btnStart"; y: sale.buttonsTop; width: parent.width; height: 130; kind: closed.visible ? "plain" : "main"; text: "开始拍卖"; textSize: Theme.largeText }
+    Button { id: start; objectName: "btnStart"; y: sale.buttonsTop; width: parent.width; height: 140; kind: closed.visible ? "plain" : "main"; text: "开始拍卖"; textSize: Theme.largeText }
 
     Group {
         objectName: "AuctionInfo"
@@ -189,12 +199,12 @@ Item {
         Group {
             objectName: "info"
 
-            Picture { objectName: "Image"; anchors.horizontalCenter: parent.horizontalCenter; y: room.y + 276 * room.zoom - 115; width: 230; height: 230 }
+            Exhibit { objectName: "Image" }
             // The auctioneer counts as the bar runs out.
             Bubble {
-                x: Math.min(sale.width - width - 16, (sale.width - width) / 2 + 312 * room.zoom)
-                y: room.y + 100 * room.zoom
-                width: 220
+                x: Math.min(sale.width - width - 16, (sale.width - width) / 2 + 350 * room.zoom)
+                y: room.ceiling + 96 * room.zoom
+                width: 190
 
                 Heading { anchors.centerIn: parent; font.pixelSize: Theme.bodyText; text: bar.fillAmount < 0.4 ? "还有吗？" : bar.fillAmount < 0.7 ? "第一次…" : "第二次…" }
             }
@@ -217,7 +227,15 @@ Item {
             Label { objectName: "nowprice"; height: parent.height; transformOrigin: Item.Left; font.pixelSize: Theme.titleText; font.bold: true; color: sale.isLeading ? Theme.red : Theme.ink }
             Tag { objectName: "state"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } color: sale.isLeading ? Theme.red : Theme.inkSoft }
         }
-        Heading { objectName: "next"; anchors.centerIn: card; font.pixelSize: Theme.titleText }
+        Heading {
+            id: farewell
+            objectName: "next"
+            anchors.centerIn: card
+            topPadding: 160 + Theme.padding
+            font.pixelSize: Theme.titleText
+
+            Picture { name: "Ui/auction"; width: parent.width; height: 160 }
+        }
     }
     Row {
         objectName: "AuctionView"

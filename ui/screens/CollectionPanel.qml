@@ -67,12 +67,12 @@ Page {
         ScrollView {
             id: list
 
-            // The two boxes share what the settings and the picture leave.
-            readonly property real boxHeight: (height - settings.height - cabinet.height - 3 * spacing) / 2
+            // The two boxes share what the settings leave, and in a tall window the picture.
+            readonly property real boxHeight: (height - settings.height - (cabinet.visible ? cabinet.height + spacing : 0)) / 2 - spacing
 
             anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.tabBarHeight + Theme.gap }
 
-            Picture { id: cabinet; name: "Scene/storeroom"; width: parent.width; height: Math.min(width * 0.36, list.height - 1230); crop: true }
+            Picture { id: cabinet; name: "Scene/storeroom"; width: parent.width; height: width * 0.36; visible: list.height > 1600 }
             ListRow {
                 objectName: "BtnStoreroom"
                 height: list.boxHeight
@@ -111,7 +111,7 @@ Page {
                 id: settings
                 objectName: "BtnAuction"
                 width: parent.width
-                height: 340
+                height: 350
 
                 Item {
                     anchors { fill: parent; margins: Theme.padding; topMargin: Theme.gap }

@@ -99,7 +99,7 @@ void SaleRoom::RefreshView() {
   }
   ShowChild("AuctionInfo/info", lot != nullptr);
   ShowChild("AuctionInfo/price", lot != nullptr);
-  ShowChild("AuctionInfo/next", lot == nullptr);
+  ShowChild("AuctionInfo/next", sale_.IsFinished());
   lot ? RefreshAutionInfo(*lot) : AutionOver();
 }
 
