@@ -128,6 +128,7 @@ constexpr Color Black{38, 11, 0};         // Plain text and unchanged values.
 constexpr Color white{237, 230, 216};     // The text of a selected entry.
 constexpr Color greenColor{59, 143, 39};  // Falls.
 constexpr Color red{191, 63, 63};         // Rises.
+constexpr Color yellow{224, 180, 96};     // Health that is neither good nor bad.
 }  // namespace ConfigColor
 
 }  // namespace jiaye

@@ -31,5 +31,6 @@ const Sprite& LoadBuildIcon(std::string_view id) { return LoadPadded("BuildIcon/
 const Sprite& LoadMessageIcon(std::string_view id) { return LoadPadded("Message/msg_", id); }
 const Sprite& LoadProductionIcon(std::string_view id) { return LoadPadded("Production/cangpin_4_", id); }
 const Sprite& LoadBarIcon(std::string_view id) { return Load("BarIcon/bar_", id); }
+const Sprite& LoadRobotIcon(std::string_view id) { return Load("RobotIcon/robot_", id); }
 
 }  // namespace jiaye

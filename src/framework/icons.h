@@ -19,5 +19,6 @@ const Sprite& LoadBuildIcon(std::string_view id);
 const Sprite& LoadMessageIcon(std::string_view id);
 const Sprite& LoadProductionIcon(std::string_view id);
 const Sprite& LoadBarIcon(std::string_view id);
+const Sprite& LoadRobotIcon(std::string_view id);
 
 }  // namespace jiaye

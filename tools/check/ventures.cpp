@@ -178,7 +178,11 @@ void CheckRobotForms(Inspection& in) {
   using namespace Setting;
   CheckRobotTechForms(in);
   in.NumberedRows(ConfigName::Competition, kRivalLanes);
-  in.Columns(ConfigName::Competition, {{name, Text()}, {level, Whole(1)}, {score, Whole(0)}, {upgrade, Whole(1)}});
+  in.Columns(ConfigName::Competition, {{id, in.Icon({"RobotIcon", "robot_"})},
+                                       {name, Text()},
+                                       {level, Whole(1)},
+                                       {score, Whole(0)},
+                                       {upgrade, Whole(1)}});
   in.NumberedRows(ConfigName::Gift, kPrizePlaces);
   in.Columns(ConfigName::Gift, {{ConfigField::Gift::auclist, ListOf(Either("", RowOf(ConfigName::Auction)))}});
   in.Settings({{horse_bet, Whole(1)},

@@ -1,12 +1,13 @@
 import QtQuick
 import Jiaye
 
-// One of a list to choose from: an icon, a name and a note. The game shows "Image" on the chosen one.
+// One of a list to choose from: an icon, a name and a note. The game shows the mark on the chosen one.
 Pressable {
     id: row
 
     property alias titleName: title.objectName
     property alias noteName: note.objectName
+    property alias markName: mark.objectName
     // For an entry that is only listed for completeness.
     property bool faded: false
 

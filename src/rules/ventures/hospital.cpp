@@ -235,10 +235,14 @@ void HospitalManage::GetAdAwardHp() {
 
 void HospitalManage::Heal(int hp) { data_.HpValue = std::min(Saturate(int64_t{data_.HpValue} + hp), maxHp_); }
 
+bool HospitalManage::IsInDanger() const {
+  return static_cast<float>(hosHp()) <= static_cast<float>(maxHp_) * kDangerShare;
+}
+
 void HospitalManage::CheckHealth() {
   if (hosHp() <= 0) {
     if (!Rescue()) Die();
-  } else if (static_cast<float>(hosHp()) <= static_cast<float>(maxHp_) * kDangerShare) {
+  } else if (IsInDanger()) {
     play_.message->Announce(MessageType::Hospital, ConfigId::Message::hospital_danger);
   }
 }

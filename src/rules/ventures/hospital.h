@@ -46,6 +46,9 @@ class HospitalManage {
   // The table's words for the state, with the days left of the grace or of a surgery filled in.
   std::string StateDescription() const;
 
+  // So little health is left that the hospital warns of it every day.
+  bool IsInDanger() const;
+
   // The father has died, and the clock must not start again. A game loaded at 0 health still has the rest of its day.
   bool IsDead() const { return isDead_; }
   // His death has been acknowledged and the save deleted, so nothing may be saved any more.

@@ -91,9 +91,8 @@ std::string RobotManager::EntrantName() const {
 
 std::optional<int> RobotManager::WinningPlace() const {
   if (nowSkip() != RaceStep::Results || !HasEntered()) return std::nullopt;
-  const int place = GetplayerData().Rank;
-  if (place == Robots::kNoPlace || place >= Robots::kPodium) return std::nullopt;
-  return place;
+  const Robot& robot = GetplayerData();
+  return Robots::IsOnPodium(robot) ? std::optional(robot.Rank) : std::nullopt;
 }
 
 int RobotManager::GetAddition(std::string_view com) const {
@@ -135,6 +134,10 @@ void RobotManager::Reveal(std::string_view robotId) {
 
 void RobotManager::RevealAll() {
   for (const Robot& robot : data_.NpcRobot) Reveal(robot.Id);
+}
+
+bool RobotManager::HasUnseenResults() const {
+  return nowSkip() == RaceStep::Results && !std::ranges::all_of(data_.NpcRobot, &Robot::showover);
 }
 
 void RobotManager::Accounts() {

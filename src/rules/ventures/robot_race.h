@@ -63,6 +63,7 @@ class RobotManager {
   // Marks results as seen, so that they are unveiled only once. There is nothing to mark before they are out.
   void Reveal(std::string_view robotId);
   void RevealAll();
+  bool HasUnseenResults() const;
 
   void Accounts();
 

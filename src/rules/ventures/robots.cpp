@@ -63,6 +63,8 @@ int LaneOf(const Robot& robot) { return robot.Id.front() - '0'; }
 
 bool IsPlayer(const Robot& robot) { return robot.Id == kPlayerId; }
 
+bool IsOnPodium(const Robot& robot) { return robot.Rank != kNoPlace && robot.Rank < kPodium; }
+
 Robot& PlayerIn(std::vector<Robot>& field) { return *std::ranges::find_if(field, IsPlayer); }
 
 const Robot& PlayerIn(const std::vector<Robot>& field) { return *std::ranges::find_if(field, IsPlayer); }

@@ -24,6 +24,7 @@ void CheckField(const std::vector<Robot>& field);
 int LaneOf(const Robot& robot);
 
 bool IsPlayer(const Robot& robot);
+bool IsOnPodium(const Robot& robot);
 Robot& PlayerIn(std::vector<Robot>& field);
 const Robot& PlayerIn(const std::vector<Robot>& field);
 

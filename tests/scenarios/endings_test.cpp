@@ -1,0 +1,107 @@
+#include <filesystem>
+
+#include "data/paths.h"
+#include "data/unit.h"
+#include "data/xml_data.h"
+#include "rules/rewards/achievements.h"
+#include "scenarios/scenario.h"
+#include "scenarios/venture_states.h"
+#include "screens/shell/game_center.h"
+
+namespace jiaye {
+namespace {
+
+class EndingScenario : public Scenario {
+ protected:
+  static bool HasSave() {
+    return std::filesystem::exists(GlobalData::SaveFilePath(FileName::SaveFile)) ||
+           std::filesystem::exists(GlobalData::BackupFilePath(FileName::SaveFile));
+  }
+
+  // Neither the window's focus nor a late reward from the platform may set the clock going.
+  bool CanClockBeRestarted() {
+    game->Focus(false);
+    game->Focus(true);
+    Center().PlayGame();
+    return IsClockRunning();
+  }
+
+  // Buys the very last robot level and waits for it.
+  void ResearchTheLastLevel() {
+    ContinueFrom([](PlayerInfo& play) {
+      UnlockEverything(play);
+      play.GetMoney(1e7);
+      EditRobots(play, [](auto& data) {
+        for (auto& skill : data.Skill) skill.Lv = Unit::GameEndLv;
+        --data.Skill.front().Lv;
+      });
+      SetIllness(play, IllnessState::Stable, play.hospital->MaxHp());
+    });
+    Click("HomeFrame/Buttons/btnHospital");
+    Click("HospitalPanel/techRobatBtn");
+    Choose("研究");
+    PassDays(Player().robotManage->research().Describe("1").days - 1);
+    DismissDialogs();
+    PassDays(1);
+  }
+
+  // The day's other news may lie on top of the message that matters.
+  void AcknowledgeUpTo(std::string_view messageId) {
+    const std::string title = XmlData(ConfigName::Msg)[messageId][ConfigField::Msg::title];
+    while (game->Text("HintPanel/BG/Hand") != title) Click("HintPanel/BG/Buttons/Button");
+    EXPECT_FALSE(CanClockBeRestarted());
+    Click("HintPanel/BG/Buttons/Button");
+  }
+
+  void ReadOnToANewGame() {
+    ASSERT_TRUE(game->IsShown("StartAnimationPanel"));
+    EXPECT_FALSE(CanClockBeRestarted());
+    Player().SaveData();
+    EXPECT_FALSE(HasSave());
+    ReadNewspapers();
+    game->Wait(3200);
+    EXPECT_FALSE(HasSave());
+
+    Click("StartScene/btnStart");
+    StartNewGame("btneasy");
+    EXPECT_EQ(Player().GameTime(), Unit::StartTime);
+    EXPECT_EQ(Player().hospital->State(), IllnessState::Grace);
+    EXPECT_EQ(Player().robotManage->research().GetSATLvSum(), 0);
+    DismissDialogs();
+    Player().SaveData();
+    EXPECT_TRUE(HasSave());
+  }
+};
+
+TEST_F(EndingScenario, TheFathersDeathEndsTheGameForGood) {
+  ContinueFrom([](PlayerInfo& play) { SetIllness(play, IllnessState::Stable, 1); });
+  Click("HomeFrame/Buttons/btnHospital");
+  PassDays(1);
+  EXPECT_TRUE(game->Text("HospitalPanel/infoPanel/Progress/hpB").starts_with("0("));
+  AcknowledgeUpTo(ConfigId::Message::hospital_die);
+  EXPECT_EQ(Dialog(), "很遗憾，父亲因病去世");
+  Choose("确定");
+  ReadOnToANewGame();
+}
+
+TEST_F(EndingScenario, TheFirstWinAsksForANameAndALaterOneGoesStraightToTheNewspapers) {
+  ResearchTheLastLevel();
+  AcknowledgeUpTo(ConfigId::Message::hospital_GameEnd);
+  EXPECT_FALSE(game->IsShown("RobotTechPanel"));
+  DismissDialogs();
+  Click("PlayNamePanel/Code");
+  game->Type("考小拉");
+  Click("PlayNamePanel/back");
+  DismissDialogs();
+  EXPECT_FALSE(CanClockBeRestarted());
+  Click("DonationPanel/Button");
+  ReadOnToANewGame();
+  EXPECT_EQ(Player().achieves.PlayName(), "考小拉");
+
+  ResearchTheLastLevel();
+  AcknowledgeUpTo(ConfigId::Message::hospital_GameEnd);
+  ReadOnToANewGame();
+}
+
+}  // namespace
+}  // namespace jiaye

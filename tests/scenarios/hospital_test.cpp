@@ -1,0 +1,163 @@
+#include "core/number_text.h"
+#include "data/unit.h"
+#include "data/xml_data.h"
+#include "rules/economy/company_list.h"
+#include "scenarios/scenario.h"
+#include "scenarios/venture_states.h"
+#include "screens/shell/game_center.h"
+
+namespace jiaye {
+namespace {
+
+using ToolExent::ToUnitString;
+
+class HospitalScenario : public Scenario {
+ protected:
+  void VisitFrom(const Preparation& prepare = {}) {
+    ContinueFrom(prepare);
+    Click("HomeFrame/Buttons/btnHospital");
+  }
+
+  void PassQuietDays(int days) {
+    PassDays(days);
+    DismissDialogs();
+  }
+
+  std::string Info(const std::string& name) const { return game->Text("HospitalPanel/infoPanel/" + name); }
+  static HospitalManage& Hospital() { return *Player().hospital; }
+};
+
+TEST_F(HospitalScenario, MedicineAndThenSurgeryHelpTheFatherAndGoOnTheBill) {
+  VisitFrom([](PlayerInfo& play) { SetIllness(play, IllnessState::Worsened, play.hospital->MaxHp() / 2); });
+  const int hp = Hospital().hosHp();
+  EXPECT_EQ(Info("Progress/hpB"), fmt::format("{}(-2)/{}", hp, Hospital().MaxHp()));
+  EXPECT_TRUE(Info("state").ends_with("(每日生命状态降低2点)"));
+  Click("HospitalPanel/operationPanel/BtnOperation");
+  EXPECT_EQ(Dialog(), "当前状态下无法进行手术治疗");
+  Choose("确定");
+
+  Click("HospitalPanel/operationPanel/BtnMedcine");
+  DismissDialogs();
+  EXPECT_EQ(Hospital().State(), IllnessState::Stable);
+  EXPECT_EQ(Info("medMoney"), ToUnitString(Hospital().bills().medMoney()) + "(共1次)");
+
+  Click("HospitalPanel/operationPanel/BtnOperation");
+  DismissDialogs();
+  EXPECT_EQ(Hospital().State(), IllnessState::InSurgery);
+  EXPECT_EQ(Info("state"), Hospital().StateDescription());
+  EXPECT_EQ(Info("Money"),
+            ToUnitString(Hospital().bills().medMoney() + Hospital().bills().opMoney()) + "(考拉70年1月账单)");
+
+  const int days = XmlData(ConfigName::Hosstatus)["2"].Int("value");
+  PassQuietDays(days);
+  EXPECT_GT(Hospital().hosHp(), hp);
+  EXPECT_TRUE(Info("Progress/Image/hpW").starts_with(std::to_string(Hospital().hosHp()) + "("));
+  EXPECT_TRUE(Info("deMoney").ends_with(fmt::format("(共{}天)", days)));
+}
+
+TEST_F(HospitalScenario, AnUnpaidBillStopsTheTreatmentsUntilMoneyIsBroughtFromACompany) {
+  VisitFrom([](PlayerInfo& play) {
+    play.time = *MakeDate(1971, 1, 4);
+    play.UseMoney(play.flowMoney());
+    SetIllness(play, IllnessState::Stable, play.hospital->MaxHp());
+    EditHospital(play, [](auto& data) { data.LastMoney = 5000; });
+  });
+  EXPECT_EQ(Info("Money"), "5000(考拉70年12月账单)");
+
+  PassQuietDays(1);
+  EXPECT_EQ(Info("Money"), "5000(余额不足,设备停行)");
+  Click("HospitalPanel/operationPanel/BtnOperation");
+  EXPECT_TRUE(Dialog().starts_with("请先结算上月账单"));
+  Choose("确定");
+
+  Click("HospitalPanel/btns/btnmoneyOut");
+  Click("CreateComInOrOutPanel/Scroll View/Viewport/Content/company_1");
+  Choose("确定");
+  Click("ChangeValuePanel/Add1");
+  Choose("确定");
+  PassQuietDays(1);
+  EXPECT_TRUE(Info("Money").ends_with("(考拉71年1月账单)"));
+  Click("HospitalPanel/operationPanel/BtnOperation");
+  EXPECT_EQ(Hospital().State(), IllnessState::InSurgery);
+}
+
+TEST_F(HospitalScenario, AnUpgradeCountsDownInTheOpenPopupAndThenOffersTheNextLevel) {
+  VisitFrom([](PlayerInfo& play) { play.GetMoney(1e7); });
+  EXPECT_EQ(Info("Progress/hpB"), fmt::format("{0}/{0}", Hospital().MaxHp())) << "nothing is lost during the grace";
+  Click("HospitalPanel/techMedicineBtn");
+  EXPECT_FALSE(game->IsShown("TechMedicinePanel/Content/item (3)"));
+
+  const std::string row = "TechMedicinePanel/Content/item (1)/";
+  const int days = Hospital().technologies().Describe(HospitalTechnologies::kSurgery).days;
+  const int effect = Hospital().hosSurgery();
+  Click(row + "Button");
+  EXPECT_FALSE(game->IsShown(row + "Button"));
+  EXPECT_EQ(game->Text(row + "Maxlv"), fmt::format("剩余{}天", days));
+  PassQuietDays(days - 1);
+  EXPECT_EQ(game->Text(row + "Maxlv"), "剩余1天");
+  PassQuietDays(1);
+  EXPECT_EQ(game->Text(row + "lvText"), "等级:2");
+  EXPECT_TRUE(game->IsShown(row + "Button"));
+
+  Click("TechMedicinePanel/backBtn");
+  EXPECT_GT(Hospital().hosSurgery(), effect);
+  EXPECT_TRUE(game->Text("HospitalPanel/operationPanel/operation")
+                  .ends_with(fmt::format("(效果:恢复{}点)", Hospital().hosSurgery())));
+}
+
+TEST_F(HospitalScenario, RobotResearchOpensOnItsDayAndRunsOneLevelAtATime) {
+  VisitFrom();
+  Click("HospitalPanel/techRobatBtn");
+  EXPECT_NE(Dialog(), "");
+  EXPECT_FALSE(game->IsShown("RobotTechPanel"));
+
+  VisitFrom([](PlayerInfo& play) {
+    UnlockEverything(play);
+    play.GetMoney(1e7);
+    play.setting.HouseAttention = true;
+    EditRobots(play, [](auto& data) { data.Skill[2].Lv = Unit::GameEndLv; });
+  });
+  const std::string score = game->Text("HospitalPanel/techRobatBtn/curScoreText");
+  const auto row = [](int index, std::string_view part) {
+    return fmt::format("RobotTechPanel/Scroll View/Viewport/Content/StockItem[{}]/{}", index, part);
+  };
+  Click("HospitalPanel/techRobatBtn");
+  EXPECT_EQ(game->Text(row(2, "lastTime")), "已满级");
+  EXPECT_FALSE(game->IsShown(row(2, "Button")));
+  Click("RobotTechPanel/Toggle");
+  EXPECT_FALSE(Player().setting.HouseAttention) << "the toggle has to start from the stored switch";
+
+  const int days = Player().robotManage->research().Describe("2").days;
+  Click(row(1, "Button"));
+  EXPECT_EQ(game->Text(row(1, "lastTime")), fmt::format("剩余{}天", days));
+  Click(row(4, "Button"));
+  EXPECT_EQ(Dialog(), "尚有机器人科技正在研发中，无法开始新的研发");
+  Choose("确定");
+
+  PassQuietDays(days);
+  EXPECT_TRUE(game->Text(row(1, "name")).ends_with("    等级:1"));
+  EXPECT_TRUE(game->IsShown(row(1, "Button")));
+  EXPECT_NE(game->Text("HospitalPanel/techRobatBtn/curScoreText"), score);
+}
+
+TEST_F(HospitalScenario, ARescueLeavesTheWardInViewAndAPillByHandLeadsBackToIt) {
+  VisitFrom([](PlayerInfo& play) {
+    SetIllness(play, IllnessState::Stable, 1);
+    play.AddCollect(Unit::littleHpMep, 2);
+  });
+  PassQuietDays(1);
+  EXPECT_FALSE(game->IsShown("AuctionPanel"));
+  const int hp = Hospital().hosHp();
+  EXPECT_TRUE(Info("Progress/hpB").starts_with(std::to_string(hp) + "("));
+
+  Click("HospitalPanel/btns/btnUseItem");
+  EXPECT_FALSE(game->IsShown("HospitalPanel/infoPanel"));
+  Choose("使用");
+  DismissDialogs();
+  Click("HospitalPanel/Bottom/Back");
+  EXPECT_TRUE(Info("Progress/hpB").starts_with(std::to_string(2 * hp) + "("));
+  EXPECT_TRUE(game->IsShown("HomeFrame/Buttons"));
+}
+
+}  // namespace
+}  // namespace jiaye

@@ -1,0 +1,137 @@
+#include "rules/economy/company_list.h"
+#include "scenarios/scenario.h"
+#include "scenarios/venture_states.h"
+#include "screens/shell/game_center.h"
+
+namespace jiaye {
+namespace {
+
+constexpr int kRevealMilliseconds = 5000;
+constexpr int kUnbeatable = 100000;
+constexpr int kHopeless = -100000;
+
+class RaceScenario : public Scenario {
+ protected:
+  // On the first day of the first race, with two companies.
+  void OpenRegistration(int playerScore) {
+    ContinueFrom([playerScore](PlayerInfo& play) {
+      while (play.robotManage->RaceData().PhaseNum == 0) play.AccountOnDay();
+      play.GetMoney(1e9);
+      play.myPLine->Found("2");
+      play.setting.HouseAttention = false;
+      EditRobots(play, [playerScore](auto& data) { Robots::PlayerIn(data.NpcRobot).Score = playerScore; });
+    });
+    Click("HomeFrame/Buttons/btnInvest");
+    OpenRace();
+  }
+
+  void OpenRace() { Click("InvestPanel/Buttons/Scroll View/Viewport/Content/BtnHorse"); }
+  void LeaveRace() { Click("InvestPanel/Bottom/Back"); }
+
+  void EnterFirstCompany() {
+    Click("RobotRacePanel/HouseGrid/ClickJoin");
+    Click("BuildChangeSllot/Ok");
+  }
+
+  std::string Text(const std::string& path) const { return game->Text("RobotRacePanel/" + path); }
+  std::string Prize() const { return game->Text("InvestPanel/Bottom/Robotbtn/btns/reward/Text"); }
+  static RobotManager& Race() { return *Player().robotManage; }
+};
+
+TEST_F(RaceScenario, AWinIsUnveiledFromTheThirdPlaceUpAndOnlyOnce) {
+  OpenRegistration(kUnbeatable);
+  EXPECT_EQ(Text("info"), "无上期信息");
+  EXPECT_EQ(Text("HouseGrid/ClickJoin/money"), "点击报名");
+  const double cash = Player().flowMoney();
+  Click("RobotRacePanel/HouseGrid/ClickJoin");
+  Click("BuildChangeSllot/Scroll View/Viewport/Content/item[1]");
+  Click("BuildChangeSllot/Ok");
+  const std::string company = Player().myPLine->GetComById("2")->name;
+  EXPECT_EQ(Player().flowMoney(), cash - Race().applyMoney());
+  EXPECT_TRUE(Text("time").ends_with("\n参赛代表:" + company));
+  EXPECT_EQ(Text("HouseGrid/lane9/money"), "准备中...");
+  EXPECT_FALSE(game->IsShown("RobotRacePanel/HouseGrid/ClickJoin"));
+
+  LeaveRace();
+  PassDays(2);
+  DismissDialogs();
+  OpenRace();
+  game->Wait(900);
+  EXPECT_TRUE(game->IsShown("RobotRacePanel/Podium/place3"));
+  EXPECT_FALSE(game->IsShown("RobotRacePanel/Podium/place1"));
+  EXPECT_EQ(Text("HouseGrid/lane9/money"), "比赛中...");
+  EXPECT_EQ(Prize(), "神秘奖励");
+
+  game->Wait(kRevealMilliseconds);
+  const std::string gift = Race().RaceData().playergift;
+  EXPECT_EQ(Dialog(), "恭喜您获得了1名，已获得奖励\n " + gift);
+  Choose("确定");
+  EXPECT_EQ(Prize(), gift);
+  EXPECT_TRUE(Text("info").starts_with("冠军:玩家("));
+  EXPECT_TRUE(
+      Text("Result").ends_with(fmt::format("当前效果:{}所有产品销量增加{}%", company, Race().GetAddition("2"))));
+
+  LeaveRace();
+  OpenRace();
+  EXPECT_EQ(Text("HouseGrid/lane9/odds"), "1");
+  game->Wait(kRevealMilliseconds);
+  EXPECT_EQ(Dialog(), "");
+}
+
+TEST_F(RaceScenario, ALateEntryTakesAnAdvertAndResultsThatArriveOnScreenAreUnveiled) {
+  OpenRegistration(kHopeless);
+  PassDays(1);
+  EXPECT_EQ(Text("HouseGrid/ClickJoin/money"), "补报名\n(观看广告)");
+  EnterFirstCompany();
+  EXPECT_FALSE(Race().HasEntered());
+  game->Wait(5000);
+  DismissDialogs();
+  EXPECT_EQ(Race().RaceData().Comid, "1");
+
+  PassDays(1);
+  game->Wait(kRevealMilliseconds);
+  EXPECT_EQ(Dialog(), "很遗憾本次只有9名，未获得奖励，请再接再厉。");
+  EXPECT_EQ(Text("Result").find("当前效果"), std::string::npos);
+}
+
+TEST_F(RaceScenario, LeavingDuringTheRevealEndsIt) {
+  OpenRegistration(kUnbeatable);
+  EnterFirstCompany();
+  PassDays(2);
+  LeaveRace();
+  OpenRace();
+  EXPECT_EQ(Text("HouseGrid/lane9/odds"), "1");
+  game->Wait(kRevealMilliseconds);
+  EXPECT_EQ(Dialog(), "");
+}
+
+TEST_F(RaceScenario, ATimeBackDuringTheRevealEndsIt) {
+  OpenRegistration(kUnbeatable);
+  EnterFirstCompany();
+  PassDays(2);
+  ASSERT_TRUE(Player().GotoTenDayLast(1));
+  Center().RefeshView();
+  game->Wait(kRevealMilliseconds);
+  EXPECT_EQ(Text("HouseGrid/lane9/money"), "准备中...");
+  EXPECT_EQ(Dialog(), "");
+}
+
+TEST_F(RaceScenario, WithoutAnEntryTheResultsStandAtOnceAndAnOpenPickerTakesNoFee) {
+  OpenRegistration(kUnbeatable);
+  Click("RobotRacePanel/HouseGrid/ClickJoin");
+  PassDays(2);
+  const double cash = Player().flowMoney();
+  Click("BuildChangeSllot/Ok");
+  EXPECT_EQ(Dialog(), "本期大赛报名已截止");
+  Choose("确定");
+  EXPECT_EQ(Player().flowMoney(), cash);
+
+  EXPECT_EQ(Text(fmt::format("HouseGrid/lane{}/odds", Robots::LaneOf(*Race().OnPodium(0)))), "1");
+  EXPECT_TRUE(Text("Result").ends_with("当前效果:无"));
+  EXPECT_EQ(Text("HouseGrid/ClickJoin/money"), "报名\n已截止");
+  Click("RobotRacePanel/HouseGrid/ClickJoin");
+  EXPECT_FALSE(game->IsShown("BuildChangeSllot"));
+}
+
+}  // namespace
+}  // namespace jiaye
