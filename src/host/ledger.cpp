@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <set>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "core/atomic_file.h"
+#include "core/date.h"
 #include "core/log.h"
 
 namespace jiaye {
@@ -38,7 +40,8 @@ void Ledger::Write(const Book& book) {
 
 Ledger::Order Ledger::AddOrder(std::string_view productId) {
   Book book = Read();
-  book.openOrders.push_back({std::to_string(++book.ordersMade), std::string(productId)});
+  // The game delivers each id only once, so a ledger that has begun anew must not repeat one.
+  book.openOrders.push_back({fmt::format("{}-{}", UnixSeconds(), ++book.ordersMade), std::string(productId)});
   Write(book);
   return book.openOrders.back();
 }

@@ -10,6 +10,7 @@
 #include "core/registry.h"
 #include "data/records.h"
 #include "data/time_back_file.h"
+#include "rules/rewards/order_book.h"
 #include "rules/shell.h"
 
 namespace jiaye {
@@ -130,6 +131,8 @@ class PlayerInfo : public BaseInter, public GameState {
 
   // Purchases, gifts and what carries over between games (rewards/delivery.cpp).
   bool ChargeResult(std::string_view id, int num);
+  // Delivers a paid order at most once. The first save that works confirms it to the platform.
+  bool TakeOrder(std::string_view id, const Payment& payment);
   bool GetExchangeGifts(std::string_view exchangecode, std::string_view num);
   void ShareGetTool();
   void NewGameAddCollect();
@@ -176,6 +179,7 @@ class PlayerInfo : public BaseInter, public GameState {
   double historyMaxflowmoney_ = 0;
   double fixedMoney_ = 0;
 
+  OrderBook orders_;
   TimeBackFile bankData_;
   bool keepsBackup_ = false;
   bool isSavingBroken_ = false;  // The player has been told, and is not told again until a save has worked.

@@ -184,8 +184,9 @@ void PlayerInfo::SaveData() {
     RWLocalFile::SaveString(text, GlobalData::SavePath(), FileName::SaveFile, backup);
     keepsBackup_ = false;
   });
-  isSaved &= TryToWrite([&] { bankData_.Append(text); });
   isSaved &= TryToWrite([&] { achieves.Save(); });
+  if (isSaved) orders_.ConfirmWaiting();
+  isSaved &= TryToWrite([&] { bankData_.Append(text); });
 
   const bool wasBroken = std::exchange(isSavingBroken_, !isSaved);
   if (!isSaved && !wasBroken) {

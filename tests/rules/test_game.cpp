@@ -19,6 +19,7 @@
 #include "rules/new_game.h"
 #include "rules/rewards/bridge.h"
 #include "rules/ventures/hospital.h"
+#include "rules/ventures/robot_race.h"
 
 namespace jiaye {
 namespace {
@@ -164,6 +165,17 @@ Company& TestGame::AddCompany(std::string_view typeId) {
 void TestGame::SetFunds(double funds, std::string_view typeId) { Com(typeId).GetMoney(funds - Com(typeId).money()); }
 
 void TestGame::SetCash(double cash) { play->GetMoney(cash - play->flowMoney()); }
+
+void TestGame::ResearchWinningLevel() {
+  SetCash(1000);
+  ReloadWith([](StateData::PlayerData& data) {
+    for (auto& skill : data.RobotRaceData->Skill) skill.Lv = skill.Id == "5" ? 49 : 50;
+  });
+  EXPECT_FALSE(play->robotManage->gameisOver());
+  play->robotManage->research().AddUpdata("5");
+  SkipDays(1);
+  std::erase_if(shell.dialogs, [](const ShowContect& dialog) { return dialog.title != "研发成功"; });
+}
 
 std::string TestGame::LastMessage() const {
   const std::vector<StateData::MessageData>& log = play->message->message();

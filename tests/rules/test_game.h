@@ -126,6 +126,9 @@ class TestGame : public testing::Test {
   void SetFunds(double funds, std::string_view typeId = "1");
   void SetCash(double cash);
 
+  // Completes the one robot level that is missing, and leaves only the news of it open.
+  void ResearchWinningLevel();
+
   // The text of the newest message. Empty when there is none.
   std::string LastMessage() const;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/numbers.h"
 #include "data/unit.h"
 #include "rules/day_cycle.h"
 #include "rules/economy/money.h"
@@ -68,7 +69,7 @@ void Grant(PlayerInfo& play, AdAwardType id) {
       play.AddCollect(Unit::invitation, Unit::AwardInvitation);
       break;
     case AdAwardType::speed:
-      ++play.setting.SpeedTime;
+      AddTo(play.setting.SpeedTime, 1);
       break;
     case AdAwardType::lifemed:
       play.AddCollect(Unit::lifeUp, Unit::mednum);

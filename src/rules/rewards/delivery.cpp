@@ -47,7 +47,8 @@ void BuyGiftsBag(PlayerInfo& play, const Row& bag) {
   for (const auto& [itemId, num] : gifts) Deliver(play, itemId, num);
 }
 
-bool DeliverProduct(PlayerInfo& play, PayType product, int num) {
+bool DeliverProduct(PlayerInfo& play, std::string_view id, int num) {
+  const auto product = static_cast<PayType>(MyConvert::StringToInt(id));
   for (const auto& [type, itemId] : kCardProducts) {
     if (type != product) continue;
     Deliver(play, itemId, num);
@@ -68,7 +69,16 @@ bool DeliverProduct(PlayerInfo& play, PayType product, int num) {
 }  // namespace
 
 bool PlayerInfo::ChargeResult(std::string_view id, int num) {
-  if (num < 1 || !DeliverProduct(*this, static_cast<PayType>(MyConvert::StringToInt(id)), num)) return false;
+  if (num < 1 || !DeliverProduct(*this, id, num)) return false;
+  SaveData();
+  return true;
+}
+
+bool PlayerInfo::TakeOrder(std::string_view id, const Payment& payment) {
+  // A finished game is never saved again, so the order stays open for the next one.
+  if (IsOver()) return false;
+  if (!orders_.WasDelivered(payment) && !DeliverProduct(*this, id, 1)) return false;
+  orders_.Enter(payment);
   SaveData();
   return true;
 }

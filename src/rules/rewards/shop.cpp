@@ -90,10 +90,7 @@ bool Shop::DeliverOrder(std::string_view payResult) const {
   const std::optional<Payment> payment = ReadPayment(payResult);
   if (!payment) return false;
   const std::string id = GetIdByproductid(payment->productId);
-  if (id.empty() || !play_.ChargeResult(id, 1)) return false;
-
-  // Confirmed before any screen is touched: an order left open would be delivered a second time.
-  AndroidSDK::GetSinagle().DeliverNotice(payment->orderId, payment->secretCode);
+  if (id.empty() || !play_.TakeOrder(id, *payment)) return false;
   play_.shell.OnRewardDelivered();
   return true;
 }

@@ -46,7 +46,7 @@ class Shop {
   // Asks the platform for the payment, unless the product is sold out.
   bool BuyItemTool(std::string_view id) const;
 
-  // Takes a payment result. Only an order that has been delivered is confirmed.
+  // Takes a payment result. Only an order that has been delivered and saved is confirmed.
   bool DeliverOrder(std::string_view payResult) const;
 
   // Takes the answer to a gift code, and gives true when something was delivered.

@@ -10,6 +10,7 @@
 #include "rules/economy/player_packet.h"
 #include "rules/journal/message_log.h"
 #include "rules/player_info.h"
+#include "rules/ventures/robot_race.h"
 
 namespace jiaye {
 
@@ -116,7 +117,8 @@ std::optional<int> HospitalManage::DaysLeftInState() const {
 }
 
 void HospitalManage::Accounts() {
-  if (isDead_) return;
+  // The robot is settled first, and a game that it has just won cannot be lost on the same night.
+  if (isDead_ || play_.robotManage->gameisOver()) return;
   RefreshState();
   if (State() != Grace) {
     data_.HpValue = std::max(data_.HpValue - hosDown(), 0);

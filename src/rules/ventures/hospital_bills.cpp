@@ -67,8 +67,9 @@ void HospitalBills::BookMedicine() {
 void HospitalBills::Accounts() {
   const int day = DayOf(play_.GameTime());
   if (day == kBillingDay) IssueBill();
-  if (day == kReminderDay && totalMoney() > 0)
+  if (day == kReminderDay && totalMoney() > 0) {
     play_.message->Announce(MessageType::Hospital, ConfigId::Message::hospital_Charge);
+  }
   if (day < kPayDay || data_.LastMoney <= 0) return;
 
   CollectBill();

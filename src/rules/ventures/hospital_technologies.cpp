@@ -79,7 +79,9 @@ bool HospitalTechnologies::AddUpdata(std::string_view id) {
   if (play_.GetCharm() < CharmNeeded(id)) {
     return play_.shell.Refuse("魅力值未达到要求\n(魅力值可以通过拍卖行和机器人大赛获得)");
   }
-  if (!play_.PayOrOfferAngelFund(GetDataById(id).Money)) return false;
+  const float price = GetDataById(id).Money;
+  if (play_.GetAllUseMoney() < price) return play_.RefuseShortOfCash();
+  play_.UseMoney(price);
   data_.Update.push_back(list_.BeginUpgrade(id, play_.GameTime()));
   return true;
 }

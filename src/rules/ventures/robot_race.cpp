@@ -194,8 +194,9 @@ void RobotManager::GetResult() {
   for (Robot& robot : data_.NpcRobot) robot.Grade = robot.histryGrade = CaculeRobotGraid(robot);
   std::ranges::stable_sort(data_.NpcRobot, std::greater(), &Robot::Grade);
   int place = 0;
-  for (Robot& robot : data_.NpcRobot)
+  for (Robot& robot : data_.NpcRobot) {
     robot.Rank = Robots::IsPlayer(robot) && !HasEntered() ? Robots::kNoPlace : place++;
+  }
 }
 
 void RobotManager::AwardPrize(int place) {

@@ -84,7 +84,7 @@ void RobotResearch::RefeshUpDataTeach() {
   OnJudgeRobotSAT.Raise(GetSATLvSum());
 
   if (IsTargetReached()) {
-    // The news waits for the player, however long that takes, and the father must not die meanwhile.
+    // The news waits for the player, however long that takes, and no more days pass meanwhile.
     play_.shell.StopGame(true);
     play_.message->Announce(MessageType::Hospital, ConfigId::Message::hospital_GameEnd,
                             play_.Bind([&play = play_] { PassGame(play); }));

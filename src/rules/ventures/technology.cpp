@@ -21,8 +21,9 @@ constexpr int kHighestLevel = 1'000'000;
 
 std::vector<HospitalSkill> TechnologyList::FirstLevels(const std::vector<TechnologySpec>& table) {
   std::vector<HospitalSkill> skills;
-  for (const TechnologySpec& technology : table)
+  for (const TechnologySpec& technology : table) {
     skills.push_back({technology.id, 0, static_cast<float>(technology.price)});
+  }
   return skills;
 }
 

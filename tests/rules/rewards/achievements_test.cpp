@@ -1,5 +1,6 @@
 #include "rules/rewards/achievements.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -43,10 +44,37 @@ class Achievements : public TestGame {
 
   float Progress(std::string_view id) const { return achieves->FindState(id)->value; }
 
-  void Win(int difficulty) {
-    play->JudgePassedGameWithOneCompany.Raise();
-    play->JudgePassedGameWithUnlockAllTech.Raise();
-    play->JudgeGamePass.Raise(difficulty);
+  void Win(DifficultyMode difficulty) {
+    ResearchWinningLevel();
+    Unit::nowDifficulty = difficulty;
+    shell.Choose("了解");
+  }
+
+  void SetFather(IllnessState state) {
+    ReloadWith([&](StateData::PlayerData& data) { data.Hospital->NowState = std::to_string(static_cast<int>(state)); });
+  }
+
+  void GiveMedicine() {
+    SetFather(IllnessState::Worsened);
+    ASSERT_TRUE(play->hospital->UseMedcine());
+  }
+
+  void Operate() {
+    SetFather(IllnessState::Stable);
+    ASSERT_TRUE(play->hospital->UseOpeation());
+  }
+
+  void ImproveRobot() {
+    SetCash(2000);
+    ASSERT_TRUE(play->robotManage->research().AddUpdata("1"));
+    SkipDays(1);
+  }
+
+  // Every building has 20 rooms.
+  void BuyBranch() {
+    Com().AddMaxBuildNum();
+    play->buildManage->InitShowBuild();
+    ASSERT_TRUE(play->buildManage->BuyBuildData(play->buildManage->GetBuildData().ShowID.at(0), "1"));
   }
 
   void Research(std::string_view id) {
@@ -57,40 +85,32 @@ class Achievements : public TestGame {
   const std::string settingsPath = GlobalData::SaveFilePath(FileName::SettingFile);
 };
 
-TEST_F(Achievements, EachCountingKindHearsItsOwnEventAndLeavesItWhenComplete) {
-  const std::pair<int, std::function<Event<int>&()>> kinds[] = {
-      {5, [&]() -> auto& {return play->hospital->JudgeMedTimes;
+TEST_F(Achievements, EachCountingKindFollowsItsOwnDeedAndCompletesOnce) {
+  const std::pair<std::string, Action> deeds[] = {
+      {"5", [&] { GiveMedicine(); }},
+      {"6", [&] { Operate(); }},
+      {"7", [&] { ImproveRobot(); }},
+      {"8", [&] { BuyBranch(); }},
+  };
+  Start({{"5", 5, "2"}, {"6", 6, "2"}, {"7", 7, "2"}, {"8", 8, "2"}, {"15", 15, "x"}});
+  for (const auto& [id, deed] : deeds) {
+    EXPECT_EQ(Progress(id), 0) << id;
+    for (const float progress : {0.5f, 1.0f, 1.0f}) {
+      deed();
+      EXPECT_EQ(Progress(id), progress) << id;
+    }
+    EXPECT_EQ(std::ranges::count(shell.dialogs, "成就" + id, &ShowContect::contect), 1) << id;
+  }
+  EXPECT_EQ(achieves->GetScore(), std::pair(40, 50));
 }
-}  // namespace
-, {6, [&]() -> auto& {return play->hospital->JudgeOpTimes;
-}  // namespace jiaye
-}
-, {7, [&]() -> auto& {return play->robotManage->research().OnJudgeRobotSAT;
-}
-}
-, {8, [&]() -> auto& {return play->buildManage->OnJudgeBuildNum;
-}
-}
-, {9, [&]() -> auto& {return play->buildManage->OnJudgeBuildRoomNum;
-}
-}
-,
-}
-;
-Start({{"5", 5, "4"}, {"6", 6, "4"}, {"7", 7, "4"}, {"8", 8, "4"}, {"9", 9, "4"}, {"15", 15, "x"}});
-for (const auto& [type, event] : kinds) {
-  const std::string id = std::to_string(type);
-  event().Raise(3);
-  event().Raise(1);
-  EXPECT_EQ(Progress(id), 0.75f) << id;
-  event().Raise(9);
-  EXPECT_EQ(Progress(id), 1) << id;
-  EXPECT_EQ(shell.TakeText(), "成就" + id);
-  EXPECT_FALSE(event().HasListeners()) << id;
-}
-EXPECT_EQ(achieves->LastAchieves(), (Ids{"7", "8", "9"}));
-EXPECT_EQ(achieves->GetScore(), std::pair(50, 60));
-EXPECT_EQ(shell.Count("OnAchievementDone"), 5);
+
+TEST_F(Achievements, RoomsAreThoseOfOneBuildingAndOnlyTheLastThreeCompletionsAreKept) {
+  Start({{"1", 9, "1"}, {"5", 9, "5"}, {"10", 9, "10"}, {"20", 9, "20"}, {"40", 9, "40"}});
+  BuyBranch();
+  BuyBranch();
+  EXPECT_EQ(Progress("40"), 0.5f);
+  EXPECT_EQ(achieves->LastAchieves(), (Ids{"5", "10", "20"}));
+  EXPECT_EQ(shell.Count("OnAchievementDone"), 4);
 }
 
 TEST_F(Achievements, DaysCountFromTheFirstAndYearsFromTheSecondCompany) {
@@ -104,8 +124,10 @@ TEST_F(Achievements, DaysCountFromTheFirstAndYearsFromTheSecondCompany) {
   EXPECT_EQ(*achieves->FindState("days")->Time, (SaveTime{1970, 1, 11}));
   EXPECT_FLOAT_EQ(Progress("years"), 5 / 366.0f);
 
-  play->time = Unit::DateOfGameDay(6 + 366);
-  play->JudgeCompanyWasCreatedTenYear.Raise();
+  play->time = Unit::DateOfGameDay(6 + 364);
+  SkipDays(1);
+  EXPECT_FALSE(achieves->IsComplete("years"));
+  SkipDays(1);
   EXPECT_TRUE(achieves->IsComplete("years"));
   EXPECT_FALSE(achieves->IsComplete("first"));
 }
@@ -123,27 +145,32 @@ TEST_F(Achievements, FundsAndCharmCompleteWithinTheTolerance) {
 TEST_F(Achievements, AWinIsJudgedByDifficultyCompaniesAndResearch) {
   Start({{"easy", 10, "1"}, {"normal", 10, "2"}, {"1402", 10, "-1"}, {"alone", 12, ""}, {"all", 13, ""}});
   Research("2");
-  Win(2);
+  Win(DifficultyMode::Normal);
   EXPECT_EQ(achieves->LastAchieves(), (Ids{"alone", "normal"}));
   EXPECT_EQ(Progress("all"), 0);
 
-  Start({{"alone2", 12, ""}, {"all", 13, ""}, {"food", 4, "1"}, {"clothes", 4, "2"}});
-  SetFunds(1e6);
-  AddCompany("2");
-  for (const char* id : {"1", "1", "1", "2", "3", "4", "5", "5", "6", "7", "8", "21"}) Research(id);
-  Win(1);
+  const auto researchAllButOne = [&] {
+    Start({{"alone2", 12, ""}, {"all", 13, ""}, {"food", 4, "1"}, {"clothes", 4, "2"}});
+    SetFunds(1e6);
+    AddCompany("2");
+    for (const char* id : {"1", "1", "1", "2", "3", "4", "5", "5", "6", "7", "8", "21"}) Research(id);
+  };
+  researchAllButOne();
+  Win(DifficultyMode::Easy);
   EXPECT_EQ(achieves->LastAchieves(), Ids{"food"});
   EXPECT_EQ(Progress("clothes"), 0.5f);
   EXPECT_EQ(Progress("all"), 0.75f);
+
+  researchAllButOne();
   Research("22");
-  Win(1);
+  Win(DifficultyMode::Easy);
   EXPECT_EQ(achieves->LastAchieves(), (Ids{"food", "clothes", "all"}));
 }
 
 TEST_F(Achievements, TheFirstEditionThanksTheWinnerInPlaceOfTheDialog) {
   SetDefault("firstpackage", Unit::vision);
   Start({{"1402", 10, "-1"}});
-  Win(3);
+  Win(DifficultyMode::Hard);
   EXPECT_TRUE(achieves->IsComplete("1402"));
   EXPECT_EQ(shell.Count("ShowFirstpackageshare"), 1);
   EXPECT_TRUE(shell.dialogs.empty());
@@ -170,9 +197,10 @@ TEST_F(Achievements, ALaterGameCompletesThemAgainSilentlyAndKeepsTheEarlierDate)
 TEST_F(Achievements, TheyGoOnAfterATimeBackAndNoneCompletesTwice) {
   Start({{"one", 8, "1"}, {"two", 8, "2"}, {"second", 2, "2"}});
   SkipDays(3);
-  play->buildManage->OnJudgeBuildNum.Raise(1);
+  BuyBranch();
   ASSERT_TRUE(play->GotoTenDayLast(1));
-  play->buildManage->OnJudgeBuildNum.Raise(2);
+  BuyBranch();
+  BuyBranch();
   AddCompany("2");
   EXPECT_EQ(achieves->LastAchieves(), (Ids{"one", "two", "second"}));
   EXPECT_EQ(shell.Count("OnAchievementDone"), 3);
@@ -197,7 +225,7 @@ TEST_F(Achievements, EachTabShowsOneStepOfAChain) {
 
 TEST_F(Achievements, OneThatTheTableHasLostStaysInTheFileButOutOfSight) {
   Start({{"old", 8, "1"}});
-  play->buildManage->OnJudgeBuildNum.Raise(1);
+  BuyBranch();
   const std::string save = SaveText();
   XmlLoad::LoadByString(R"(<Config><Achieve><Achieve id="new" name="" icon="" desc="" type="8" value="1" pre="-1"
                            next="-1" score="5"/></Achieve></Config>)",

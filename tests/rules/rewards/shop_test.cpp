@@ -85,16 +85,40 @@ TEST_F(Purchases, AnOrderThatDeliversNothingIsNotConfirmed) {
   EXPECT_TRUE(host.calls.empty());
 }
 
-TEST_F(Purchases, ASettingsFileThatCannotBeWrittenDoesNotCutADeliveryShort) {
-  const std::string path = GlobalData::SaveFilePath(FileName::SettingFile);
-  std::filesystem::create_directories(path + "/obstacle");
-  Receive(R"({"cp_product_id":"p111","order_id":"A1","secret_code":"s"})");
-  EXPECT_EQ(play->GetCollectNum("300"), 1);
-  EXPECT_EQ(host.calls.at(0).arguments.at(0), R"({"orderId":"A1","secretCode":"s"})");
+TEST_F(Purchases, AnOrderIsConfirmedByTheFirstSaveThatWorksAndIsNeverDeliveredTwice) {
+  for (const std::string_view file : {FileName::SettingFile, FileName::SaveFile}) {
+    SCOPED_TRACE(file);
+    NewGame();
+    host.calls.clear();
+    const int counted = achieves->GetCardNum("416");
+    const std::string path = GlobalData::SaveFilePath(file);
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path + "/obstacle");
 
-  std::filesystem::remove_all(path);
-  SaveAndReload();
-  EXPECT_EQ(achieves->GetCardNum("416"), 3);
+    constexpr const char* kOrder = R"({"cp_product_id":"p111","order_id":"A1","secret_code":"s"})";
+    Receive(kOrder);
+    Receive(kOrder);
+    EXPECT_TRUE(host.calls.empty());
+
+    std::filesystem::remove_all(path);
+    SkipDays(2);
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0].arguments.at(0), R"({"orderId":"A1","secretCode":"s"})");
+
+    // The platform has missed the confirmation.
+    Receive(kOrder);
+    EXPECT_EQ(host.calls.size(), 2u);
+    Load(SavedGame().value());
+    EXPECT_EQ(play->GetCollectNum("300"), 1);
+    EXPECT_EQ(achieves->GetCardNum("416"), counted + 3);
+  }
+}
+
+TEST_F(Purchases, AFinishedGameLeavesAnOrderToTheNext) {
+  ResearchWinningLevel();
+  Pay(103);
+  EXPECT_EQ(achieves->GetCardNum("412"), 0);
+  EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(Purchases, AGiftCodeDeliversItsFirstPackageInEitherSpelling) {

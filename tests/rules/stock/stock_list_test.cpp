@@ -147,6 +147,34 @@ TEST_F(StockExchange, ACardIsTakenOnlyWhenAStockIsChosenAndActsOnce) {
   EXPECT_EQ(achieves->GetCardNum("412"), 1);
 }
 
+TEST_F(StockExchange, ACardBreaksOffATrendThatIsNotItsOwnInFortyFiveDrawsOfAHundred) {
+  const auto arrangeDraw = [](int draw) {
+    uint64_t seed = 0;
+    do {
+      RandomTool::Seed(++seed);
+    } while (RandomTool::GetRandom(0, 100) != draw);
+    RandomTool::Seed(seed);
+  };
+  const std::pair<const char*, Trend> cards[] = {
+      {"406", Trend::Up}, {"407", Trend::Down}, {"412", Trend::Up}, {"413", Trend::Down}};
+  StateData::StockData record = Exchange().StockSave()[0];
+  record.SametypeNum = 0;
+  record.UpOrDownNum = 7;  // No row of the table lasts so long.
+
+  for (const auto& [card, own] : cards) {
+    for (const Trend trend : {Trend::Up, Trend::Down, Trend::Flat}) {
+      for (const int draw : {44, 45}) {
+        record.Type = static_cast<int>(trend);
+        StockInfo stock(Exchange(), record, *play);
+        arrangeDraw(draw);
+        stock.UseCard(card, 1);
+        EXPECT_EQ(stock.Save().UpOrDownNum != 7, draw == 44 && trend != own) << card << ' ' << record.Type;
+        EXPECT_EQ(stock.Save().History, record.History);
+      }
+    }
+  }
+}
+
 TEST_F(StockExchange, YearsOfALivelyMarketSurviveASave) {
   SetChances(40, 40, 20);
   SetCell("Stockchance", "3", "time", "2");

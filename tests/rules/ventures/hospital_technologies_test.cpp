@@ -41,7 +41,7 @@ TEST_F(HospitalTechnologiesTest, UpgradesRunSideBySideAndRaiseTheirEffectFeeAndP
 }
 
 TEST_F(HospitalTechnologiesTest, ARefusedUpgradeCostsNothing) {
-  SetCash(2900);
+  SetCash(2999.5);
   SetLevels({4, 3, 0, 0});
   EXPECT_FALSE(Technologies().AddUpdata("101"));
   EXPECT_TRUE(shell.TakeText().starts_with("魅力值未达到要求"));
@@ -56,7 +56,7 @@ TEST_F(HospitalTechnologiesTest, ARefusedUpgradeCostsNothing) {
   Change([](HospitalData& data) { data.IsPay = false; });
   EXPECT_FALSE(Technologies().AddUpdata("102"));
   EXPECT_TRUE(shell.TakeText().starts_with("请先结算上月账单"));
-  EXPECT_EQ(play->flowMoney(), 1900);
+  EXPECT_EQ(play->flowMoney(), 1999.5);
   EXPECT_EQ(Technologies().CharmNeeded("102"), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/test_game.h"
+#include "rules/ventures/hospital.h"
 #include "rules/ventures/robot_race.h"
 
 namespace jiaye {
@@ -7,18 +8,6 @@ namespace {
 class RobotResearchTest : public TestGame {
  protected:
   RobotResearch& Research() { return play->robotManage->research(); }
-
-  // Completes the one level that is missing, and leaves only the news of it open.
-  void Win() {
-    SetCash(1000);
-    ReloadWith([](StateData::PlayerData& data) {
-      for (auto& skill : data.RobotRaceData->Skill) skill.Lv = skill.Id == "5" ? 49 : 50;
-    });
-    EXPECT_FALSE(play->robotManage->gameisOver());
-    Research().AddUpdata("5");
-    SkipDays(1);
-    std::erase_if(shell.dialogs, [](const ShowContect& dialog) { return dialog.title != "研发成功"; });
-  }
 };
 
 TEST_F(RobotResearchTest, ALevelTakesItsDaysAndRaisesThePriceAndOneAttribute) {
@@ -54,7 +43,7 @@ TEST_F(RobotResearchTest, ARefusedResearchCostsNothing) {
 }
 
 TEST_F(RobotResearchTest, TheLastLevelWinsTheGameAndEndsAllSaving) {
-  Win();
+  ResearchWinningLevel();
   EXPECT_FALSE(shell.isClockRunning);
   Owner listener;
   int difficulty = 0;
@@ -70,10 +59,20 @@ TEST_F(RobotResearchTest, TheLastLevelWinsTheGameAndEndsAllSaving) {
   EXPECT_FALSE(play->robotManage->gameisOver());
 }
 
+TEST_F(RobotResearchTest, TheFatherDoesNotDieOnTheNightOfTheWin) {
+  ReloadWith([](StateData::PlayerData& data) {
+    data.Hospital->NowState = "3";
+    data.Hospital->HpValue = 1;
+  });
+  ResearchWinningLevel();
+  EXPECT_TRUE(play->robotManage->gameisOver());
+  EXPECT_FALSE(play->hospital->IsDead());
+}
+
 TEST_F(RobotResearchTest, OnlyTheFirstWinOfTheFirstEditionWaitsForTheThanks) {
   SetDefault("firstpackage", Unit::vision);
   SetCell("Achieve", Unit::firstpackageAchieveID, "type", "10");
-  Win();
+  ResearchWinningLevel();
   shell.Choose("了解");
   EXPECT_EQ(shell.Count("ShowFirstpackageshare"), 1);
   EXPECT_EQ(shell.Count("ShowEnd"), 0);
@@ -81,7 +80,7 @@ TEST_F(RobotResearchTest, OnlyTheFirstWinOfTheFirstEditionWaitsForTheThanks) {
   EXPECT_EQ(shell.Count("ShowEnd"), 1);
 
   NewGame();
-  Win();
+  ResearchWinningLevel();
   shell.Choose("了解");
   EXPECT_EQ(shell.Count("ShowEnd"), 2);
 }

@@ -1,0 +1,23 @@
+#include "rules/rewards/order_book.h"
+
+#include <utility>
+
+#include "rules/rewards/bridge.h"
+#include "rules/rewards/payloads.h"
+
+namespace jiaye {
+
+bool OrderBook::WasDelivered(const Payment& payment) const { return delivered_.contains(payment.orderId); }
+
+void OrderBook::Enter(const Payment& payment) {
+  delivered_.insert(payment.orderId);
+  waiting_[payment.orderId] = payment.secretCode;
+}
+
+void OrderBook::ConfirmWaiting() {
+  for (const auto& [orderId, secretCode] : std::exchange(waiting_, {})) {
+    AndroidSDK::GetSinagle().DeliverNotice(orderId, secretCode);
+  }
+}
+
+}  // namespace jiaye
