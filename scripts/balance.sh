@@ -6,11 +6,11 @@ cd "$(dirname "$0")/.."
 
 rows=("$@")
 if ((${#rows[@]} == 0)); then
-  rows=({easy,normal,hard}:{idle,steady} easy:casual easy:no-{research,managers,branches,deals,charm})
+  rows=({easy,normal,hard}:{idle,steady} easy:casual easy:no-{research,managers,branches,deals} easy:{little,no}-charm)
 fi
 
 echo "| difficulty | player | won | day of the win | hours | day of the death | companies | second on day |" \
-  "last on day | income on day 600 | longest lull | longest rest |"
+  "eighth on day | income on day 400 (thousands) | longest lull | longest rest |"
 echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
 for row in "${rows[@]}"; do
   seq "${SEEDS:-20}" | xargs -n 1 -P "${JOBS:-3}" "${BUILD:-build}/bin/jiaye-study" "${row%:*}" "${row#*:}" | awk '
@@ -28,12 +28,13 @@ for row in "${rows[@]}"; do
       add($4, $5); add("companies", $6)
       if ($7 > 0) add("income", int($7 / 1000))
       if ($2 != "idle") { add("lull", $8); add("rest", $9) }
-      if (NF >= 10) { add("second", $10); add("last", $NF) }
+      if ($6 >= 2) add("second", $10)
+      if ($6 == 8) add("eighth", $NF)
     }
     END {
       hours = count["won"] ? sprintf("%.1f", median("won") * 12 / 3600) : "-"
       printf "| %s | %d/%d | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", name, count["won"], NR, spread("won"), hours,
-        spread("lost"), median("companies"), spread("second"), median("last"), median("income"), median("lull"),
+        spread("lost"), median("companies"), spread("second"), median("eighth"), median("income"), median("lull"),
         median("rest")
     }'
 done

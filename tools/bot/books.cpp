@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/development/cooperation.h"
 #include "rules/development/staffing.h"
 #include "rules/economy/catalog.h"
 #include "rules/economy/company.h"
@@ -24,6 +25,11 @@ double UnitCost(const Company& company, const ItemSpec& product) {
     cost += need.Num * MaterialPrice(company, company.play.catalog->Item(need.Id));
   }
   return cost;
+}
+
+// The company page counts the fees of all deals, although they come out of the personal cash.
+double OwnExpenses(const Company& company) {
+  return company.GetDailyExpenses() - company.play.coompManage->GetAllMaintenance();
 }
 
 }  // namespace
@@ -59,17 +65,15 @@ double Throughput(const Company& company) { return std::min(Output(company, fals
 double GrossProfit(const Company& company) { return Throughput(company) * UnitMargin(company, MainProduct(company)); }
 
 double Income(const PlayerInfo& play) {
-  double income = 0;
-  for (const auto& company : play.myPLine->productLine) {
-    income += GrossProfit(*company) - company->GetAllWage() - company->GetAllMaintenance();
-  }
+  double income = -play.coompManage->GetAllMaintenance();
+  for (const auto& company : play.myPLine->productLine) income += GrossProfit(*company) - OwnExpenses(*company);
   return std::max(income, 1.0);
 }
 
 double WorkingCapital(const Company& company) {
   const ItemSpec& product = MainProduct(company);
   const double production = Output(company, false) * UnitCost(company, product);
-  double capital = kDaysOfExpenses * (company.GetAllWage() + company.GetAllMaintenance());
+  double capital = kDaysOfExpenses * OwnExpenses(company);
   if (!company.HasManager()) return capital + kDaysOfProduction * production;
 
   // A manager buys a whole batch or nothing, and the line waits meanwhile.

@@ -12,6 +12,7 @@
 #include "rules/ventures/auction.h"
 #include "rules/ventures/auction_calendar.h"
 #include "rules/ventures/auction_sale.h"
+#include "rules/ventures/hospital.h"
 #include "rules/ventures/robot_race.h"
 #include "rules/ventures/storeroom.h"
 
@@ -28,6 +29,9 @@ constexpr double kDaysForCollectible = 2.5;
 constexpr double kDaysForPill = 2;
 constexpr double kDaysForLicence = 4;  // Of the company that it is for.
 
+// Charm is worth so many times as much while the father's medicine waits for it.
+constexpr double kUrgency = 3;
+
 // The rivals seldom let a lot go for less than the first multiple of its start price, or bid beyond the second.
 constexpr double kCheapestHammer = 1.3;
 constexpr double kDearestHammer = 1.9;
@@ -38,6 +42,18 @@ Company* CompanyShortOfRooms(const PlayerInfo& play, std::string_view licenceId)
   return company && MissingRooms(*company) > 0 ? company : nullptr;
 }
 
+bool IsCharmShortForMedicine(const PlayerInfo& play) {
+  return play.GetCharm() < play.hospital->technologies().CharmNeeded(HospitalTechnologies::kMedicine);
+}
+
+int CharmWanted(const Desk& desk) {
+  if (desk.habits.charm) return kEnoughCharm;
+  const HospitalTechnologies& technologies = desk.play.hospital->technologies();
+  int needed = 0;
+  for (const auto& skill : technologies.Offered()) needed = std::max(needed, technologies.CharmNeeded(skill.Id));
+  return needed;
+}
+
 double Worth(const Desk& desk, const Collectible& item) {
   if (item.id == Unit::hpMed || item.id == Unit::littleHpMep) {
     return desk.play.GetCollectNum(item.id) < kPillsKept ? kDaysForPill * desk.income : 0;
@@ -45,8 +61,9 @@ double Worth(const Desk& desk, const Collectible& item) {
   if (const Company* company = CompanyShortOfRooms(desk.play, item.id)) {
     return desk.habits.branches ? kDaysForLicence * GrossProfit(*company) : 0;
   }
-  if (desk.play.GetCharm() >= kEnoughCharm) return 0;
-  return std::min(kDaysPerCharm * item.addcharm, kDaysForCollectible) * desk.income;
+  if (desk.play.GetCharm() >= CharmWanted(desk)) return 0;
+  const double days = std::min(kDaysPerCharm * item.addcharm, kDaysForCollectible);
+  return days * desk.income * (IsCharmShortForMedicine(desk.play) ? kUrgency : 1);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ bool Desk::Withdraw(double amount, const Company* spared, double capitalKept) {
   int64_t missing = UnitsFor(amount, netPerUnit);
   if (available < missing) return false;
 
-  const int64_t roundSum = UnitsFor(kDaysOfIncomePerWithdrawal * income, netPerUnit);
+  const int64_t roundSum = UnitsFor(kDaysOfIncomePerWithdrawal * habits.slowness * income, netPerUnit);
   std::ranges::stable_sort(sources, std::greater(), [](const auto& source) { return source.first; });
   for (const auto& [spare, company] : sources) {
     const int64_t units = std::min(spare, std::max(missing, roundSum));

@@ -15,7 +15,8 @@ struct Habits {
   bool managers = true;
   bool branches = true;
   bool deals = true;
-  bool charm = true;  // The auctions and the races, which are its only sources.
+  bool auctions = true;
+  bool charm = true;  // Collecting more of it than the doctors ask for, and racing.
   int slowness = 1;   // Everything takes so many times as long.
 };
 

@@ -37,7 +37,7 @@ bool Steady::RunErrand(Desk& desk) {
   for (const auto errand : {TopUpFunds, SwitchToBestProduct, BuyMaterials, StaffLines}) {
     if (ForAnyCompany(desk, errand)) return true;
   }
-  if (habits_.charm && (UseCards(desk) || bidder_.Attend(desk))) return true;
+  if (habits_.auctions && (UseCards(desk) || bidder_.Attend(desk))) return true;
   const std::optional<Investment> investment = ChooseInvestment(desk);
   return investment ? Invest(desk, *investment) : ResearchRobot(desk);
 }

@@ -24,8 +24,8 @@ namespace {
 // A player who has not won after ten hours has given up.
 constexpr int kLastDay = 3000;
 
-// The day on which the incomes of the different players are compared.
-constexpr int kCensusDay = 600;
+// The day on which the incomes of the different players are compared. All of them live to see it.
+constexpr int kCensusDay = 400;
 
 const std::pair<std::string_view, Habits> kPlayers[] = {
     {"steady", {}},
@@ -34,7 +34,8 @@ const std::pair<std::string_view, Habits> kPlayers[] = {
     {"no-managers", {.managers = false}},
     {"no-branches", {.branches = false}},
     {"no-deals", {.deals = false}},
-    {"no-charm", {.charm = false}},
+    {"little-charm", {.charm = false}},
+    {"no-charm", {.auctions = false, .charm = false}},
 };
 
 std::unique_ptr<Strategy> ReadPlayer(std::string_view word) {
@@ -73,7 +74,6 @@ int SizeOfBusiness(const PlayerInfo& play) {
 void Study(std::string_view difficulty, std::string_view player, int seed) {
   Game game(ReadDifficulty(difficulty), seed);
   const std::unique_ptr<Strategy> strategy = ReadPlayer(player);
-  const StateData::HospitalData& father = game.play().hospital->Save();
   std::vector<int> foundingDays;
   double censusIncome = 0;
   Lull growth;
@@ -83,7 +83,7 @@ void Study(std::string_view difficulty, std::string_view player, int seed) {
     foundingDays.resize(game.CountCompanies(), game.Day());
     if (game.Day() == kCensusDay) censusIncome = Income(game.play());
     growth.Note(SizeOfBusiness(game.play()));
-    care.Note(father.Medtime + father.Optime + father.Hosdown);
+    care.Note(static_cast<int>(game.play().hospital->State()));
   }
 
   fmt::print("{} {} {} {} {} {} {:.0f} {} {}", difficulty, player, seed, OutcomeName(game.GetOutcome()), game.Day(),

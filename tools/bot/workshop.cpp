@@ -25,9 +25,17 @@ constexpr double kLowStockDays = 1.5;
 constexpr double kFullStockDays = 8;
 constexpr double kShareOfWarehouse = 0.8;
 
-// A change has to be this much better to be worth the trouble.
+// A change has to be this much better to be worth the trouble, and has to add this share to the whole income.
 constexpr double kBetterProduct = 1.1;
 constexpr double kBetterCrews = 1.03;
+constexpr double kNoticeableShare = 0.005;
+
+// The factor by which a change has to improve the company. A small one among giants is left alone.
+double Threshold(const Desk& desk, const Company& company, double least) {
+  const double profit = GrossProfit(company);
+  const double noticeable = kNoticeableShare * desk.income * desk.habits.slowness;
+  return profit > 0 ? std::max(least, 1 + noticeable / profit) : least;
+}
 
 double Stock(const Company& company, std::string_view id) { return company.play.packet->getNum(id); }
 
@@ -134,7 +142,7 @@ bool BuyMaterials(Desk& desk, Company& company) {
 
 bool SwitchToBestProduct(Desk& desk, Company& company) {
   const ItemSpec* best = &MainProduct(company);
-  double toBeat = kBetterProduct * Promise(company, *best);
+  double toBeat = Threshold(desk, company, kBetterProduct) * Promise(company, *best);
   for (const ItemSpec* product : ProductChoices(*company.industry.front())) {
     if (Promise(company, *product) <= toBeat) continue;
     best = product;
@@ -143,8 +151,9 @@ bool SwitchToBestProduct(Desk& desk, Company& company) {
 
   bool hasSwitched = false;
   for (const auto& line : company.industry) {
-    // A sales line first sells off what it has been selling.
-    const bool hasLeftovers = line->IsMarket() && Stock(company, line->productId()) > Output(company, true) / 2;
+    // A sales line first sells off what it has been selling, unless a bankruptcy has left nobody to do it.
+    const bool isSelling = line->IsMarket() && line->GetStaffNum() > 0;
+    const bool hasLeftovers = isSelling && Stock(company, line->productId()) > Output(company, true) / 2;
     if (line->productId() == best->id || hasLeftovers) continue;
     hasSwitched |= SwitchProduct(*line, best->id);
     desk.Spend(Desk::kExtraSeconds);
@@ -161,8 +170,10 @@ bool StaffLines(Desk& desk, Company& company) {
   for (size_t line = 0; line < company.industry.size(); ++line) {
     isChange |= crews.Of(line) != company.industry[line]->GetStaffNum();
   }
-  const bool isGain = std::min(crews.Speed(false), crews.Speed(true)) > kBetterCrews * Throughput(company);
-  const bool isGlut = Output(company, false) > kBetterCrews * Output(company, true);
+  const double planned = std::min(crews.Speed(false), crews.Speed(true));
+  const bool isGain = planned > Threshold(desk, company, kBetterCrews) * Throughput(company);
+  const bool isGlut = Output(company, false) > kBetterCrews * Output(company, true) &&
+                      company.FreeCapacity() < kShareOfWarehouse * company.companyData.MaxCapacity;
   if (!isChange || !(isGain || isGlut) || !Hire(desk, company, crews.Total() - company.GetAllStaff())) return false;
 
   // The crews that shrink go first, and free their people for the others.
