@@ -35,6 +35,15 @@ class RaceScenario : public Scenario {
 
   std::string Text(const std::string& path) const { return game->Text("RobotRacePanel/" + path); }
   std::string Prize() const { return game->Text("InvestPanel/Bottom/Robotbtn/btns/reward/Text"); }
+
+  // What one of the two buttons of the bottom bar says.
+  std::string AskAbout(const std::string& stake) {
+    Click("InvestPanel/Bottom/Robotbtn/btns/" + stake);
+    const std::string answer = Dialog();
+    DismissDialogs();
+    return answer;
+  }
+
   static RobotManager& Race() { return *Player().robotManage; }
 };
 
@@ -51,6 +60,7 @@ TEST_F(RaceScenario, AWinIsUnveiledFromTheThirdPlaceUpAndOnlyOnce) {
   EXPECT_TRUE(Text("time").ends_with("\n参赛代表:" + company));
   EXPECT_EQ(Text("HouseGrid/lane9/money"), "准备中...");
   EXPECT_FALSE(game->IsShown("RobotRacePanel/HouseGrid/ClickJoin"));
+  EXPECT_EQ(AskAbout("xiaoshou"), "赢得比赛后，" + company + "将会获得更多的关注度。");
 
   LeaveRace();
   PassDays(2);
@@ -67,6 +77,8 @@ TEST_F(RaceScenario, AWinIsUnveiledFromTheThirdPlaceUpAndOnlyOnce) {
   EXPECT_EQ(Dialog(), "恭喜您获得了1名，已获得奖励\n " + gift);
   Choose("确定");
   EXPECT_EQ(Prize(), gift);
+  EXPECT_EQ(AskAbout("reward"), "恭喜您已获得奖励\n" + gift);
+  EXPECT_EQ(AskAbout("xiaoshou"), fmt::format("{}所有产品销量增加{}%", company, Race().GetAddition("2")));
   EXPECT_TRUE(Text("info").starts_with("冠军:玩家("));
   EXPECT_TRUE(
       Text("Result").ends_with(fmt::format("当前效果:{}所有产品销量增加{}%", company, Race().GetAddition("2"))));
@@ -92,6 +104,8 @@ TEST_F(RaceScenario, ALateEntryTakesAnAdvertAndResultsThatArriveOnScreenAreUnvei
   game->Wait(kRevealMilliseconds);
   EXPECT_EQ(Dialog(), "很遗憾本次只有9名，未获得奖励，请再接再厉。");
   EXPECT_EQ(Text("Result").find("当前效果"), std::string::npos);
+  DismissDialogs();
+  EXPECT_EQ(AskAbout("reward"), "很遗憾未获得奖励，请再接再厉。");
 }
 
 TEST_F(RaceScenario, LeavingDuringTheRevealEndsIt) {

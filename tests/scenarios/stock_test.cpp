@@ -93,7 +93,7 @@ TEST_F(StockScenario, TheHubNamesTheDayOfALockedEntryAndOpensItThen) {
   EXPECT_EQ(game->Text(kHub + "BtnAuction/time"), Player().auction->ScheduleText());
 
   // The inner screens share one bottom bar, and none may inherit the tools of another.
-  for (const std::string entry : {"BtnStock", "BtnAuction", "BtnStoreroom"}) {
+  for (const std::string entry : {"BtnStock", "BtnAuction", "BtnHorse", "BtnStoreroom"}) {
     SCOPED_TRACE(entry);
     Click(kHub + entry);
     DismissDialogs();
