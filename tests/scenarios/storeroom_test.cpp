@@ -98,7 +98,7 @@ TEST_P(EachStoreroom, EveryUsableItemIsSpentAndItsRowShowsIt) {
 
 TEST_P(EachStoreroom, TheTimeCardLeadsBackToAnEarlierAndEmptyStoreroom) {
   ContinueFrom([](PlayerInfo& play) {
-    for (int day = 0; day < 5; ++day) play.AccountOnDay();
+    for (int day = 0; day < 8; ++day) play.AccountOnDay();
     play.AddCollect("101", 3);
     play.AddCollect(Unit::timeback, 1);
   });
@@ -110,7 +110,7 @@ TEST_P(EachStoreroom, TheTimeCardLeadsBackToAnEarlierAndEmptyStoreroom) {
   EXPECT_FALSE(game->IsShown(RowOf("101") + "/Button"));
 
   Use(Unit::timeback);
-  Choose("最大");
+  Click("ChangeValuePanel/Add10");
   Click("ChangeValuePanel/OK");
   DismissDialogs();
   EXPECT_LT(Player().GameTime(), today);
@@ -122,7 +122,8 @@ TEST_P(EachStoreroom, TheTimeCardLeadsBackToAnEarlierAndEmptyStoreroom) {
 INSTANTIATE_TEST_SUITE_P(
     , EachStoreroom,
     testing::Values(Holder{"InvestPanel", "btnInvest", "Buttons/Scroll View/Viewport/Content/BtnStoreroom"},
-                    Holder{"CollectionPanel", "btnStoreroom", "Buttons/Scroll View/Viewport/Content/BtnStoreroom"}),
+                    Holder{"CollectionPanel", "btnStoreroom", "Buttons/Scroll View/Viewport/Content/BtnStoreroom"},
+                    Holder{"HospitalPanel", "btnHospital", "btns/btnUseItem"}),
     testing::PrintToStringParamName());
 
 TEST_F(StoreroomVisit, TheWayBackLeadsToTheScreenThatSentThePlayerEvenAfterACardWasPlayed) {
