@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include <utf8proc.h>
+#include "core/code_units.h"
 
 namespace jiaye {
 namespace {
@@ -71,22 +71,16 @@ std::string Unescape(std::string_view text) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
-  constexpr char16_t kReplacement = 0xFFFD;
-  constexpr int kFirstPaired = 0x10000;
   std::u16string units;
-  while (!text.empty()) {
-    utf8proc_int32_t code = 0;
-    const auto length =
-        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
-    if (length < 1) {
-      units += kReplacement;
-    } else if (code < kFirstPaired) {
-      units += static_cast<char16_t>(code);
+  const char* const end = text.data() + text.size();
+  for (const char* at = text.data(); at != end;) {
+    const char32_t character = CodeUnits::Decode(at, end);
+    if (character < CodeUnits::kFirstPaired) {
+      units += static_cast<char16_t>(character);
     } else {
-      units += static_cast<char16_t>(0xD800 + ((code - kFirstPaired) >> 10));
-      units += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+      const auto [high, low] = CodeUnits::SplitPair(character);
+      units += {static_cast<char16_t>(high), static_cast<char16_t>(low)};
     }
-    text.remove_prefix(length < 1 ? 1 : length);
   }
   return units;
 }

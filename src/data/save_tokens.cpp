@@ -9,8 +9,8 @@
 
 #include <utf8proc.h>
 
+#include "core/code_units.h"
 #include "core/faults.h"
-#include "data/code_units.h"
 
 namespace jiaye {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/code_units.h"
+#include "core/code_units.h"
 
 namespace jiaye {
 namespace {

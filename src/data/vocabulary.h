@@ -8,6 +8,9 @@
 // The names that the program and the tables under content/tables agree on.
 namespace jiaye {
 
+// What a cell holds for no price, no recipe, no forerunner and the like.
+constexpr std::string_view kNoValue = "-1";
+
 // The tables.
 namespace ConfigName {
 constexpr std::string_view Item = "Item";

@@ -33,8 +33,9 @@ void HintPanel::HideView() {
 void HintPanel::Present(const ShowContect& dialog) {
   SetText("BG/Hand", dialog.title);
   SetText("BG/contect", Unescape(dialog.contect));
-  SetSprite("BG/icon", dialog.index == "-1" ? Sprite() : LoadMessageIcon(dialog.index));
-  ShowChild("BG/icon", dialog.index != "-1");
+  const bool hasIcon = dialog.index != kNoValue;
+  SetSprite("BG/icon", hasIcon ? LoadMessageIcon(dialog.index) : Sprite());
+  ShowChild("BG/icon", hasIcon);
   GetSceneObject().Set("flushLeft", dialog.isLeft);
   GetSceneObject().Set("buttonCount", static_cast<int>(dialog.buttons.size()));
   ScrollView(Child("BG/contect")).ScrollToTop();
@@ -56,7 +57,8 @@ void HintPanel::Present(const ShowContect& dialog) {
     buttons_.ActiveRows()[main - dialog.buttons.begin()]->GetSceneObject().Set("kind", std::string("main"));
   }
 
-  ShowView();
+  // The newspapers may have opened over a panel that was already up.
+  IsShow() ? BringToFront() : ShowView();
 }
 
 HintPanel& Hint() { return ObjectManage::Require<HintPanel>(); }

@@ -35,8 +35,7 @@ void PopupUIbase::ShowView() {
   motion_.Kill();
   fade_.Kill();
   SceneObject& object = GetSceneObject();
-  SetMaskActive(true);
-  object.SetAsLastSibling();
+  BringToFront();
   object.SetActive(true);
   DropFromStack(this);
   actionStack.emplace_back(this);
@@ -53,6 +52,11 @@ void PopupUIbase::ShowView() {
   }
   fade_ =
       FadeTo(object, 1, uiType_ == Type::normal ? kFadeSeconds : kMoveSeconds).OnComplete([this] { FinishShowing(); });
+}
+
+void PopupUIbase::BringToFront() {
+  SetMaskActive(true);
+  GetSceneObject().SetAsLastSibling();
 }
 
 void PopupUIbase::FinishShowing() {

@@ -32,6 +32,9 @@ class PopupUIbase : public BaseGmManage {
   void OnClickMaskCallback(Action action);
 
  protected:
+  // Puts the popup, with its mask below it, over the others of its layer.
+  void BringToFront();
+
   bool isHaveMask = true;
 
  private:

@@ -173,6 +173,7 @@ class PlayerInfo : public BaseInter, public GameState {
   GameState BuildState(const StateData::PlayerData& data);
   void LoadState(const StateData::PlayerData& data);
   bool IsOver() const;
+  bool CanGoBack() const;
   void AnnounceCash();
 
   double flowMoney_ = 0;

@@ -79,7 +79,11 @@ PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, std::stri
     : PlayerInfo(gameShell, achievements) {
   InitPlayinfo(saveText);
   ObjectManage::AddSceneObject(*this);
-  if (setting.Speed4 == 1) day->ChangADaySpeed(DayCycle::kFasterSpeed);
+  if (setting.Speed4 == 1) {
+    // The saved seconds are those of a short day already, and must not be scaled down a second time.
+    day->SetSpeed(DayCycle::kFasterSpeed);
+    day->ChangADaySpeed(DayCycle::kFasterSpeed);
+  }
   bankData_.Load();
   ShareGetTool();
 }
@@ -115,7 +119,7 @@ void PlayerInfo::LoadState(const StateData::PlayerData& data) {
   historyCollects = data.historyCollects;
   for (const StateData::HistoryCollect& item : historyCollects) {
     catalog->Charm(item.Id);
-    ToolExent::ToDateTime(*item.GetTime);
+    CheckDate(item.GetTime);
   }
 
   packet = std::make_unique<PlayerPacket>(*this, PlayerPacket::Kind::Warehouse, data.Warehouses);
@@ -194,17 +198,19 @@ void PlayerInfo::SaveData() {
   }
 }
 
+bool PlayerInfo::CanGoBack() const { return !IsOver() && !hospital->IsDead(); }
+
 bool PlayerInfo::UseTimeMachine(int days, const Action& pay) {
   if (!pay) return GotoTenDayLast(days);
   // The days count from the snapshot that paying is about to add.
   const auto rehearse = [&] { BuildState(ReadSave(bankData_.TextAt(bankData_.Count() - days))); };
-  if (IsOver() || (days > 0 && !TryToRead(shell, rehearse))) return false;
+  if (!CanGoBack() || days < 0 || (days > 0 && !TryToRead(shell, rehearse))) return false;
   pay();
   return GotoTenDayLast(days);
 }
 
 bool PlayerInfo::GotoTenDayLast(int days) {
-  if (IsOver() || hospital->IsDead() || days < 0 || days > GetBankDays()) return false;
+  if (!CanGoBack() || days < 0 || days > GetBankDays()) return false;
   const int speedBefore = setting.Speed4;
   if (!TryToRead(shell, [&] { InitPlayinfo(bankData_.TextAt(GetBankDays() - days)); })) return false;
   if (setting.Speed4 != speedBefore) day->SetSpeed(setting.Speed4 == 1 ? DayCycle::kFasterSpeed : 1);

@@ -22,6 +22,7 @@ TEST(TextTools, CharactersAreCountedAndCutWhole) {
   EXPECT_EQ(CountCharacters("a家🐨"), 3u);
   EXPECT_EQ(FirstCharacters("a家🐨", 2), "a家");
   EXPECT_EQ(FirstCharacters("a家🐨", 9), "a家🐨");
+  EXPECT_EQ(ToUtf16("a家🐨\xE5"), u"a家🐨\uFFFD");
   EXPECT_EQ(Trim(" \t家 业\r\n"), "家 业");
   EXPECT_EQ(Trim("  "), "");
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/atomic_file.h"
-#include "data/code_units.h"
+#include "core/code_units.h"
 #include "data/paths.h"
 #include "data/records.h"
 #include "data/save_text.h"

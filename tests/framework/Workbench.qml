@@ -10,7 +10,7 @@ Pressable {
     Button { objectName: "step"; x: 700; y: 200; text: "+1" }
     Toggle { objectName: "toggle"; x: 700; y: 400 }
     Slider { objectName: "slider"; x: 600; y: 600; width: 400 }
-    InputField { objectName: "field"; x: 600; y: 800; width: 400 }
+    InputField { objectName: "field"; x: 600; y: 800; width: 400; takesFocus: false }
     ScrollView {
         width: 500
         height: 600

@@ -78,5 +78,13 @@ TEST_F(DayCycleTest, ALoadedOrRevisitedDayHasTheSpeedThatItWasSavedWith) {
   EXPECT_EQ(std::pair(Day().AdayTime(), Day().nowTick()), std::pair(61, 0));
 }
 
+TEST_F(DayCycleTest, AFastDaySavedHalfwayGoesOnFromHalfway) {
+  play->setting.Speed4 = 1;
+  Day().SetSpeed(DayCycle::kFasterSpeed);
+  Day().Resume(20, 0);
+  SaveAndReload();
+  EXPECT_EQ(std::pair(Day().AdayTime(), Day().nowTick()), std::pair(31, 21));
+}
+
 }  // namespace
 }  // namespace jiaye

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,9 @@ TEST_F(SavesTest, ASaveThatMakesNoSenseFailsAtOnceAndLeavesNoTrace) {
       [](Save& s) { s.ItemPrice[0].Id = "999"; },
       [](Save& s) { s.Industry[0].Typeid = "999"; },
       [](Save& s) { s.Industry[0].Money = HUGE_VAL; },
+      [](Save& s) { s.Industry[0].BuyLineCount = INT_MAX; },
+      [](Save& s) { s.Industry[0].Industry[0].Staffs->Num = INT_MAX; },
+      [](Save& s) { s.Industry[0].Industry[0].Maintenance = -1; },
       [](Save& s) { s.Industry[0].Manager->Id = "999"; },
       [](Save& s) { s.Industry.push_back(s.Industry[0]); },
       [](Save& s) { s.Industry[0].Industry[0].Proudctid = "999"; },
@@ -154,6 +158,7 @@ TEST_F(SavesTest, TheDayOfTheFathersDeathIsTheLastToPassOrBeSaved) {
   for (int day = 0; day < 30 && !play->hospital->IsDead(); ++day) SkipDays(1);
   ASSERT_TRUE(play->hospital->IsDead());
   EXPECT_LE(Read(MainFile()).Hospital->HpValue, 0);
+  EXPECT_FALSE(play->UseTimeMachine(1, [] { ADD_FAILURE() << "paid for a journey that cannot be made"; }));
   std::erase_if(shell.dialogs, [](const ShowContect& dialog) { return dialog.title != "噩耗"; });
   shell.Choose("了解");
 

@@ -169,5 +169,15 @@ TEST_F(ShellScenario, LosingTheFocusStopsTheClockAndTheBackKeyAsksOnce) {
   EXPECT_TRUE(game->HasQuit());
 }
 
+TEST_F(ShellScenario, ADialogThatOpensDuringAnEndingLiesInFrontOfTheNewspapers) {
+  ContinueFrom();
+  Center().Notice("提示", "未读的消息");
+  Center().ShowEnd();
+  game->Back();
+  game->Wait(400);
+  Choose("确定");
+  EXPECT_TRUE(game->HasQuit());
+}
+
 }  // namespace
 }  // namespace jiaye

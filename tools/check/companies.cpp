@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "check/topics.h"
+#include "core/contains.h"
 #include "core/text.h"
 
 namespace jiaye {
@@ -26,10 +27,6 @@ constexpr int kTaxCardRelief = 10;
 
 enum Effect { kSpeed = 1, kCost, kPrice, kUnlock, kCapacity, kMakers, kSellers, kLines };
 constexpr int kBuyingSkill = 1;
-
-bool Contains(const std::vector<std::string>& list, std::string_view entry) {
-  return std::ranges::find(list, entry) != list.end();
-}
 
 void CheckItemForms(Inspection& in) {
   using namespace ItemField;

@@ -4,6 +4,7 @@
 
 #include "check/topics.h"
 #include "core/atomic_file.h"
+#include "core/contains.h"
 
 namespace jiaye {
 namespace {
@@ -44,7 +45,7 @@ std::vector<std::string> CheckContent(const ContentFiles& files) {
   for (const DifficultyMode difficulty : {DifficultyMode::Easy, DifficultyMode::Normal, DifficultyMode::Hard}) {
     for (const std::string& finding : CheckDifficulty(files, difficulty)) {
       // A mistake in a common table turns up in every difficulty.
-      if (std::ranges::find(findings, finding) == findings.end()) findings.push_back(finding);
+      if (!Contains(findings, finding)) findings.push_back(finding);
     }
   }
   return findings;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "check/topics.h"
+#include "core/contains.h"
 
 namespace jiaye {
 namespace {
@@ -73,7 +74,7 @@ void CheckDevelopmentSense(Inspection& in) {
   for (const Row& deal : XmlData(ConfigName::Stocktech)) {
     const std::vector<std::string> bought =
         XmlData(ConfigName::company)[deal[com]].List(ConfigField::Company::material);
-    if (std::ranges::find(bought, deal[itemid]) == bought.end()) {
+    if (!Contains(bought, deal[itemid])) {
       in.Report(ConfigName::Stocktech, deal, itemid, "is not a material of its company");
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/contains.h"
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -54,7 +55,7 @@ Form Forms::Real(double least, double most) { return Between(least, most, "numbe
 
 Form Forms::OneOf(std::vector<std::string_view> choices) {
   return [=](const std::string& text) {
-    if (std::ranges::find(choices, text) == choices.end()) Fail("\"{}\" is not a value that the game knows", text);
+    if (!Contains(choices, text)) Fail("\"{}\" is not a value that the game knows", text);
   };
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "check/topics.h"
+#include "core/contains.h"
 
 namespace jiaye {
 namespace {
@@ -37,9 +38,7 @@ const std::vector<std::string_view> kUsableItems = {
 const std::vector<std::string_view> kLetters = {Unit::invitation, Unit::refeshBuild};
 const std::vector<std::string_view> kShopGoods = {Unit::NiushiCard, Unit::XiongshiCard, Unit::Treasurecard};
 
-bool Among(const std::vector<std::string_view>& ids, const Row& row) {
-  return std::ranges::find(ids, row.Key()) != ids.end();
-}
+bool Among(const std::vector<std::string_view>& ids, const Row& row) { return Contains(ids, row.Key()); }
 
 // Prices grow in steps of 100, and a step that rounds to 0 leaves the price where it is for good.
 void CheckGrowth(Inspection& in, std::string_view table, const Row& row) {

@@ -43,6 +43,11 @@ std::string ToString(const SaveTime& time, DateStyle style);
 // Throws for a date that is missing or does not exist.
 inline void CheckDate(const Nullable<SaveTime>& time) { ToolExent::ToDateTime(*time); }
 
+// The same for a date that may be absent.
+inline void CheckOptionalDate(const Nullable<SaveTime>& time) {
+  if (time) CheckDate(time);
+}
+
 inline int DaysSince(const SaveTime& time, Date today) { return DaysBetween(ToolExent::ToDateTime(time), today); }
 
 }  // namespace jiaye

@@ -50,7 +50,7 @@ ManagerManage::ManagerManage(PlayerInfo& play, StateData::ManagerManageData data
   const XmlData skills(ConfigName::Skill);
   for (const Row& row : XmlData(ConfigName::Manager)) profiles_.Set(row.Key(), ReadProfile(row, skills));
 
-  Offers::CheckDate(data_.TalentTime);
+  CheckOptionalDate(data_.TalentTime);
   for (const ManagerData& candidate : data_.TalentMarket) CheckManager(candidate);
   for (ManagerData& manager : data_.Managers) {
     CheckManager(manager);
@@ -62,8 +62,8 @@ void ManagerManage::CheckManager(const ManagerData& manager) const {
   const std::string& name = GetProfile(manager.Id).name;
   if (!std::isfinite(manager.Value)) Fail("the bonus of manager {} is not a number", name);
   if (CountListings(manager.Id) > 1) Fail("manager {} is listed twice", name);
-  Offers::CheckDate(manager.LastTime);
-  Offers::CheckDate(manager.WorkTime);
+  CheckOptionalDate(manager.LastTime);
+  CheckOptionalDate(manager.WorkTime);
 }
 
 void ManagerManage::CheckCompanies() const {

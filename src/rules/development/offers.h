@@ -14,15 +14,10 @@ constexpr int kDaysBetweenDraws = 7;
 constexpr char kCharmTooLow[] = "魅力值未达到要求\n(可以通过拍卖行和机器人大赛获得)";
 
 inline bool IsDrawDue(const Nullable<SaveTime>& lastDraw, Date today) {
-  return !lastDraw || DaysBetween(ToolExent::ToDateTime(*lastDraw), today) >= kDaysBetweenDraws;
+  return !lastDraw || DaysSince(*lastDraw, today) >= kDaysBetweenDraws;
 }
 
 // Any position of a list, each as likely as the next.
 int DrawIndex(const auto& list) { return RandomTool::GetRandom(0, static_cast<int>(list.size())); }
-
-// Throws for a saved date that is present and impossible.
-inline void CheckDate(const Nullable<SaveTime>& date) {
-  if (date) ToolExent::ToDateTime(*date);
-}
 
 }  // namespace jiaye::Offers

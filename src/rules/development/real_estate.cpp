@@ -54,7 +54,7 @@ BulidManage::BulidManage(PlayerInfo& play, StateData::BuildManageData data)
                 {row[Column::icon], row.Int(Column::room), row.Int(Column::price), row.Int(Column::maintenance)});
   }
 
-  Offers::CheckDate(buildData_.Time);
+  CheckOptionalDate(buildData_.Time);
   for (const BuildData& build : buildData_.BuyID) CheckBuilding(build);
   for (const BuildData& build : buildData_.ShowID) CheckBuilding(build);
   buildData_.TodayFee = std::max(buildData_.TodayFee, kLowestIndex);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/contains.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -12,9 +13,6 @@
 
 namespace jiaye {
 namespace {
-
-// How the tables say that there is no recipe, no prerequisite or no bonus.
-constexpr std::string_view kNone = "-1";
 
 bool IsPercentage(TechEffect effect) { return effect >= TechEffect::MakeSpeed && effect <= TechEffect::SellPrice; }
 
@@ -26,13 +24,13 @@ TechEffect ReadEffect(const Row& row) {
   const int code = row.Int(ConfigField::Tech::effect);
   if (code < 0 || code > static_cast<int>(TechEffect::Lines)) return TechEffect::None;
   const auto effect = static_cast<TechEffect>(code);
-  return IsPercentage(effect) && row[ConfigField::Tech::value] == kNone ? TechEffect::None : effect;
+  return IsPercentage(effect) && row[ConfigField::Tech::value] == kNoValue ? TechEffect::None : effect;
 }
 
 std::vector<Technology::Prerequisite> ReadPrerequisites(const Row& row) {
   std::vector<Technology::Prerequisite> prerequisites;
   for (const std::string& entry : row.List(ConfigField::Tech::pre)) {
-    if (entry.empty() || entry == kNone) continue;
+    if (entry.empty() || entry == kNoValue) continue;
     const std::vector<std::string> pair = Split(entry, '|');
     if (pair.size() != 2) Fail("Tech, row {}, column pre: \"{}\" is not a technology and a level", row.Key(), entry);
     prerequisites.push_back({pair[0], MyConvert::StringToInt(pair[1], "Tech, column pre")});
@@ -58,25 +56,24 @@ Technology ReadTechnology(const Row& row, int level) {
 }
 
 float DaysLeft(const StateData::UpdateSATDate& research, Date today) {
-  return research.Time - static_cast<float>(DaysBetween(ToolExent::ToDateTime(*research.StratTime), today));
+  return research.Time - static_cast<float>(DaysSince(*research.StratTime, today));
 }
 
 // The limits are saved with the company, so each level raises them once and they are never worked out again.
 void RaiseLimit(StateData::CompanyData& company, const Technology& tech) {
   const int step = Trunc(tech.value);
-  const auto raise = [step](int& limit) { limit = Saturate(int64_t{limit} + step); };
   switch (tech.effect) {
     case TechEffect::Capacity:
       company.MaxCapacity += company.MaxCapacity * static_cast<float>(step) / 100;
       break;
     case TechEffect::ProductLineStaff:
-      raise(company.MaxStaffsForProductLine);
+      AddTo(company.MaxStaffsForProductLine, step);
       break;
     case TechEffect::MarketStaff:
-      raise(company.MaxStaffsForMarket);
+      AddTo(company.MaxStaffsForMarket, step);
       break;
     case TechEffect::Lines:
-      raise(company.MaxLine);
+      AddTo(company.MaxLine, step);
       break;
     default:
       break;
@@ -134,7 +131,7 @@ void SATManage::RefreshTime(Date now) {
 void SATManage::UpdataByID(const std::string& id) {
   std::erase_if(update_, [&](const auto& research) { return research.Id == id; });
   Technology& tech = *techs_.Find(id);
-  tech.level = Saturate(int64_t{tech.level} + 1);
+  AddTo(tech.level, 1);
   JudgeIsCompleteSat.Raise(tech.company);
   if (Company* company = play_.myPLine->GetComById(tech.company)) RaiseLimit(company->companyData, tech);
   JudgeOpen();
@@ -151,9 +148,9 @@ void SATManage::AddProductIds(std::string_view comTypeId, std::string_view produ
   ProductList* list = products_.Find(comTypeId);
   if (!list) Fail("there is no company type \"{}\" to make item {}", comTypeId, productId);
   const auto add = [&](std::string_view id) {
-    if (id == kNone || std::ranges::find(list->ids, id) != list->ids.end()) return false;
+    if (id == kNoValue || Contains(list->ids, id)) return false;
     list->ids.emplace_back(id);
-    if (itemConfig_[id][ConfigField::item::makeneed] != kNone) ++list->madeCount;
+    if (itemConfig_[id][ConfigField::item::makeneed] != kNoValue) ++list->madeCount;
     return true;
   };
   if (!add(productId)) return;
@@ -242,7 +239,7 @@ SATManage::TechList SATManage::GetNextTech(const TechList& shown) const {
   for (const Technology* awaited : shown) {
     const auto isUnmet = [&](const auto& needed) { return needed.id == awaited->id && needed.level > awaited->level; };
     for (const auto& [id, tech] : techs_) {
-      if (std::ranges::any_of(tech.pre, isUnmet) && std::ranges::count(waiting, &tech) == 0) waiting.push_back(&tech);
+      if (std::ranges::any_of(tech.pre, isUnmet) && !Contains(waiting, &tech)) waiting.push_back(&tech);
     }
   }
   return waiting;

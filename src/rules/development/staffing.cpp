@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/contains.h"
 #include "core/numbers.h"
 #include "rules/development/research.h"
 #include "rules/economy/company.h"
@@ -90,7 +91,7 @@ std::vector<const ItemSpec*> ProductChoices(const Industry& line) {
 }
 
 bool SwitchProduct(Industry& line, std::string_view id) {
-  if (std::ranges::count(ProductChoices(line), id, &ItemSpec::id) == 0) return false;
+  if (!Contains(ProductChoices(line), id, &ItemSpec::id)) return false;
   if (id != line.productId()) line.SetProductId(id);
   return true;
 }

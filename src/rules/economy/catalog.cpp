@@ -7,11 +7,8 @@
 namespace jiaye {
 namespace {
 
-// What the tables write for no price, no recipe and no forerunner.
-constexpr std::string_view kNone = "-1";
-
 std::optional<Range<int>> ReadPrice(const Row& row, std::string_view column) {
-  if (row[column] == kNone) return std::nullopt;
+  if (row[column] == kNoValue) return std::nullopt;
   return row.IntRange(column);
 }
 
@@ -34,7 +31,7 @@ std::vector<MakeNeedItem> ReadRecipe(const Row& row, const XmlData& items) {
   std::vector<MakeNeedItem> recipe;
   for (const std::string& entry : row.List(ConfigField::item::makeneed)) {
     const std::vector<std::string> parts = Split(entry, '|');
-    if (parts[0] == kNone) continue;
+    if (parts[0] == kNoValue) continue;
     const int num = parts.size() == 2 ? MyConvert::StringToInt(parts[1]) : 0;
     if (num < 1 || !items.Find(parts[0]))
       Fail("Item, row {}, column makeneed: bad ingredient \"{}\"", row.Key(), entry);
@@ -61,7 +58,7 @@ CompanyType ReadType(const Row& row) {
   namespace Column = ConfigField::Company;
   return {.id = row.Key(),
           .name = row[Column::name],
-          .pre = row[Column::pre] == kNone ? std::string() : row[Column::pre],
+          .pre = row[Column::pre] == kNoValue ? std::string() : row[Column::pre],
           .materials = row.List(Column::material),
           .firstProduct = row.List(Column::product).front(),
           .minMoney = row.Int(Column::minmoney),

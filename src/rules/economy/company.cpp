@@ -35,9 +35,10 @@ StateData::CompanyData FoundingRecord(const CompanyType& type, Date today) {
 }
 
 void CheckRecord(const StateData::CompanyData& data) {
-  ToolExent::ToDateTime(*data.Time);
-  const bool isSound = IsBalance(data.Money) && std::isfinite(data.MaxCapacity + data.CurCapacity) &&
-                       data.Staffs->Num >= 0 && data.Manager->AutoProcurementNum >= 0;
+  CheckDate(data.Time);
+  const bool isSound = IsBalance(data.Money) && data.Staffs->Num >= 0 && data.Manager->AutoProcurementNum >= 0 &&
+                       AreModest(data.MaxCapacity, data.CurCapacity, data.Staffs->Num, data.MaxBuild,
+                                 data.SellLineCount, data.BuyLineCount);
   if (!isSound) Fail("company {} makes no sense", data.Typeid.c_str());
 }
 
@@ -206,9 +207,7 @@ void Company::AettleAccounts() {
   // A company that today's costs put into debt has until the next settlement to get out of it.
   if (money() < 0) return GoBroke();
   UseMoney(WagesAndUpkeep());
-  if (money() < 0) {
-    PostMessage(ConfigId::Message::com_noMoney, play.message->GetMessageBuyID(ConfigId::Message::com_noMoney));
-  }
+  if (money() < 0) play.message->Announce(MessageType::Commpany, ConfigId::Message::com_noMoney, {}, {type.name});
 }
 
 void Company::GoBroke() {
@@ -218,12 +217,8 @@ void Company::GoBroke() {
   play.managers->QuitOffice(typeid_());
 
   play.ReportOutcome(false);
-  const std::string text = play.message->GetMessageBuyID(ConfigId::Message::com_broke);
-  PostMessage(ConfigId::Message::com_broke, ReplaceAll(text, "\n", " "));
-}
-
-void Company::PostMessage(std::string_view id, std::string_view text) {
-  play.message->addMessage(text, MessageType::Commpany, id, {}, {type.name});
+  const std::string text = ReplaceAll(play.message->GetMessageBuyID(ConfigId::Message::com_broke), "\n", " ");
+  play.message->addMessage(text, MessageType::Commpany, ConfigId::Message::com_broke, {}, {type.name});
 }
 
 }  // namespace jiaye

@@ -93,7 +93,6 @@ class Company : public Owner {
 
   double WagesAndUpkeep() const;
   void GoBroke();
-  void PostMessage(std::string_view id, std::string_view text);
 };
 
 }  // namespace jiaye

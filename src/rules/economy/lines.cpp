@@ -18,9 +18,9 @@ constexpr float kUpkeepPerWorker = 0.03f;
 constexpr float kUnlimited = 2147483648.0f;
 
 void CheckRecord(const StateData::IndustryData& data, const Company& company) {
-  ToolExent::ToDateTime(*data.StartTime);
+  CheckDate(data.StartTime);
   const bool isSound = data.Typeid == company.typeid_() && data.Staffs->Num >= 0 && data.Lastplan >= 0 &&
-                       std::isfinite(data.Lastplan) && std::isfinite(data.Maintenance) &&
+                       AreModest(data.Staffs->Num, data.Lastplan) && IsAmount(data.Maintenance) &&
                        data.RemainingDaysForClose >= Industry::kOpen &&
                        data.RemainingDaysForClose <= Industry::kClosingDays;
   if (!isSound) Fail("a line of company {} makes no sense", company.typeid_());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/contains.h"
 #include "core/numbers.h"
 #include "rules/development/research.h"
 #include "rules/economy/company.h"
@@ -9,13 +10,6 @@
 #include "rules/player_info.h"
 
 namespace jiaye {
-namespace {
-
-bool Contains(const std::vector<std::string>& ids, std::string_view id) {
-  return std::ranges::find(ids, id) != ids.end();
-}
-
-}  // namespace
 
 bool CheckRoomToBuy(const Company& company) {
   return !company.IsWarehouseFull() || company.play.shell.Refuse("仓库已满");

@@ -8,7 +8,6 @@ namespace jiaye {
 namespace {
 
 constexpr size_t kMessagesKept = 30;
-constexpr std::string_view kNoPicture = "-1";
 
 // Empty for a number that is no message type.
 std::string_view TagOf(MessageType type) {
@@ -44,7 +43,7 @@ MessageManage::MessageManage(PlayerInfo& play, std::vector<StateData::MessageDat
     : play_(play), message_(std::move(data)) {
   for (const StateData::MessageData& message : message_) {
     if (TagOf(message.Type).empty()) Fail("a message has the unknown type {}", static_cast<int>(message.Type));
-    ToolExent::ToDateTime(*message.Time);
+    CheckDate(message.Time);
   }
   RefreshMessageShow();
 }
@@ -79,7 +78,7 @@ bool MessageManage::PopsUp(MessageType type, std::string_view id) const {
   const StateData::PlaySetting& setting = play_.setting;
   switch (type) {
     case MessageType::Stock:
-      return messageConfig_[id][ConfigField::Msg::icon] != kNoPicture;
+      return messageConfig_[id][ConfigField::Msg::icon] != kNoValue;
     case MessageType::House:
       return setting.BuildAttention;
     case MessageType::Horse:

@@ -1,7 +1,6 @@
 #include "rules/journal/unlocks.h"
 
-#include <algorithm>
-
+#include "core/contains.h"
 #include "core/numbers.h"
 #include "rules/development/cooperation.h"
 #include "rules/development/managers.h"
@@ -13,8 +12,6 @@ namespace jiaye {
 namespace {
 
 constexpr std::string_view kNoMessage = "0";
-
-bool Lists(const std::vector<std::string>& ids, std::string_view id) { return std::ranges::find(ids, id) != ids.end(); }
 
 void CheckIds(const std::vector<std::string>& ids, const XmlData& table, std::string_view kind) {
   for (const std::string& id : ids) {
@@ -35,7 +32,7 @@ UnLockManage::UnLockManage(PlayerInfo& play, StateData::UnLockData data) : play_
 void UnLockManage::Account() {
   const int today = Unit::GameDay(play_.GameTime());
   for (const Row& feature : unlockConfig_) {
-    if (!Lists(data_.Data, feature.Key()) && today >= feature.Int(ConfigField::Unlock::days)) Open(feature);
+    if (!Contains(data_.Data, feature.Key()) && today >= feature.Int(ConfigField::Unlock::days)) Open(feature);
   }
 }
 
@@ -43,7 +40,7 @@ void UnLockManage::Open(const Row& feature) {
   const std::string& id = feature.Key();
   data_.Data.push_back(id);
   if (const std::string& message = feature[ConfigField::Unlock::msg]; message != kNoMessage) {
-    play_.message->addMessage(play_.message->GetMessageBuyID(message), MessageType::System, message);
+    play_.message->Announce(MessageType::System, message);
   }
   if (id == ConfigId::UnLock::coomperation) play_.coompManage->RandomUnCoomperation();
   if (id == ConfigId::UnLock::mybuild) play_.buildManage->InitShowBuild();
@@ -51,7 +48,7 @@ void UnLockManage::Open(const Row& feature) {
 }
 
 bool UnLockManage::GetUnLockState(std::string_view id, bool isShow) const {
-  if (Lists(data_.Data, id)) return true;
+  if (Contains(data_.Data, id)) return true;
   if (isShow) ShowHintPanel(id);
   return false;
 }
@@ -71,7 +68,7 @@ std::string UnLockManage::GetOpenPlayTime(std::string_view id) const {
 }
 
 void UnLockManage::SetShowFirstTips(std::string_view id, Action OnConfirm) {
-  if (Lists(data_.FirstData, id)) return;
+  if (Contains(data_.FirstData, id)) return;
   const std::string& text = firstConfig_[id][ConfigField::FirstUse::content];
   data_.FirstData.emplace_back(id);
 
@@ -83,6 +80,6 @@ void UnLockManage::SetShowFirstTips(std::string_view id, Action OnConfirm) {
   play_.shell.Notice(id == ConfigId::firstID::startGame ? "目标" : "帮助", text, play_.Bind(resume));
 }
 
-void UnLockManage::StepGuide() { data_.GuideStep = Saturate(int64_t{data_.GuideStep} + 1); }
+void UnLockManage::StepGuide() { AddTo(data_.GuideStep, 1); }
 
 }  // namespace jiaye

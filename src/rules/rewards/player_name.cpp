@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/contains.h"
 #include "core/text.h"
 #include "data/paths.h"
 #include "rules/player_info.h"
@@ -41,7 +42,7 @@ bool BlacklistMgr::GetBlackText(std::string_view text) const {
 }
 
 bool BlacklistMgr::GetBlackVersion(std::string_view version) const {
-  return !version.empty() && std::ranges::find(blackVersions_, version) != blackVersions_.end();
+  return !version.empty() && Contains(blackVersions_, version);
 }
 
 bool ConfirmPlayName(PlayerInfo& play, std::string_view name, const BlacklistMgr& blacklist) {

@@ -15,7 +15,7 @@ constexpr float kStreakShift = 5;
 
 void CheckRecord(const StateData::StockData& data) {
   const std::string_view id = data.Id;
-  if (data.Time) ToolExent::ToDateTime(*data.Time);
+  CheckOptionalDate(data.Time);
   if (data.History.empty() || !(data.SellNum > 0)) Fail("stock {} has no price", id);
   if (data.HaveNum < 0 || data.SametypeNum < 0) Fail("stock {} has a negative count", id);
   if (!AreModest(data.conterPrice, data.GetPrice, data.SellNum, data.stockRandomSn, data.stockRandom, data.growPrice,

@@ -83,7 +83,7 @@ void StockInfo::TradeStock(bool isPurchase) {
 
   const std::string& newsId =
       DefaultValue(isPurchase ? Value::stock_transactionupid : Value::stock_transactiondownid).String();
-  play_.message->addMessage(play_.message->GetMessageBuyID(newsId), MessageType::Stock, newsId, {}, {name()});
+  play_.message->Announce(MessageType::Stock, newsId, {}, {name()});
 
   const float change = static_cast<float>(DefaultValue(Value::stock_valuechange).Int()) * 0.01f;
   SetSellNum(sellPrice() * (isPurchase ? 1 + change : 1 - change), true, false);

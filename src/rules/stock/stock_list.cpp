@@ -57,9 +57,7 @@ void StockListClass::Account() {
 }
 
 void StockListClass::Announce(const News& news) {
-  const auto post = [this](const std::string& id) {
-    play_.message->addMessage(play_.message->GetMessageBuyID(id), MessageType::Stock, id);
-  };
+  const auto post = [this](const std::string& id) { play_.message->Announce(MessageType::Stock, id); };
   if (news.boom) post(DefaultValue(ConfigField::DefaultValue::stock_changeupid).String());
   if (news.slump) post(DefaultValue(ConfigField::DefaultValue::stock_changedownid).String());
   // Each sector has the message of its own number.

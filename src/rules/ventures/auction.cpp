@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/contains.h"
 #include "core/numbers.h"
 #include "rules/economy/company_list.h"
 #include "rules/journal/message_log.h"
@@ -34,7 +35,7 @@ void CheckRecord(const StateData::AuctionData& data, const AuctionTables& tables
   }
   for (const StateData::AuctionNpcData& rival : data.NpcItems) {
     const std::string& id = rival.Id;
-    if (std::ranges::count(tables.rivals, id, &RivalRow::id) == 0) Fail("there is no rival bidder \"{}\"", id);
+    if (!Contains(tables.rivals, id, &RivalRow::id)) Fail("there is no rival bidder \"{}\"", id);
     if (rival.typeid_ < 0 || rival.typeid_ >= kSeats || !AreModest(rival.addvalue)) {
       Fail("the rival bidder {} has a number out of range", id);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/contains.h"
 #include "core/faults.h"
 #include "core/numbers.h"
 
@@ -38,7 +39,7 @@ TechnologyList::TechnologyList(std::vector<TechnologySpec> table, std::vector<Ho
   }
 }
 
-bool TechnologyList::Has(std::string_view id) const { return std::ranges::count(table_, id, &TechnologySpec::id) > 0; }
+bool TechnologyList::Has(std::string_view id) const { return Contains(table_, id, &TechnologySpec::id); }
 
 const TechnologySpec& TechnologyList::Describe(std::string_view id) const {
   const auto found = std::ranges::find(table_, id, &TechnologySpec::id);

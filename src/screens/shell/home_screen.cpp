@@ -64,7 +64,6 @@ void HomeFrame::ShowGame(PlayerInfo& play) {
   cash.CountTo(play.flowMoney());
   play.OnFixedChange.Subscribe(assets, [&assets](double amount) { assets.CountTo(amount); });
   play.OnFlowChange.Subscribe(cash, [&cash](double amount) { cash.CountTo(amount); });
-  play.OnReloaded.Subscribe(cash, [&cash, &play] { cash.CountTo(play.flowMoney()); });
   ShowView();
 }
 

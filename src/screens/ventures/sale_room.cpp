@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/contains.h"
 #include "core/number_text.h"
 #include "data/unit.h"
 #include "engine/stage.h"
@@ -71,7 +72,7 @@ void SaleRoom::ShowView() {
 void SaleRoom::HideView() { ShowParts({}); }
 
 void SaleRoom::ShowParts(std::initializer_list<std::string_view> shown) const {
-  for (const std::string_view part : kParts) ShowChild(part, std::ranges::find(shown, part) != shown.end());
+  for (const std::string_view part : kParts) ShowChild(part, Contains(shown, part));
 }
 
 void SaleRoom::Start() {

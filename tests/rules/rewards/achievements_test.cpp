@@ -1,10 +1,13 @@
 #include "rules/rewards/achievements.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "data/paths.h"
+#include "data/save_files.h"
+#include "data/save_text.h"
 #include "data/unit.h"
 #include "data/xml_data.h"
 #include "rules/development/real_estate.h"
@@ -258,6 +261,23 @@ TEST_F(Achievements, ADamagedSettingsFileIsSetAsideBeforeItIsReplaced) {
   NewGame();
   EXPECT_EQ(achieves->GetCardNum(Unit::NiushiCard), 2);
   EXPECT_FALSE(std::filesystem::exists(settingsPath + ".damaged3"));
+}
+
+TEST_F(Achievements, ImpossibleEntriesOfTheSettingsFileAreRepairedAndThePaidCardsKept) {
+  StateData::Achieves settings;
+  settings.NiuCardNum = 3;
+  settings.Achieves_ = {{.Id = "undated", .Iscomplete = true, .value = 7},
+                        {.Id = "misdated", .Iscomplete = true, .Time = SaveTime{1970, 2, 30}, .value = 1},
+                        {.Id = "unknown", .value = std::nanf("")}};
+  RWLocalFile::WriteFile(GlobalData::SavePath(), "SettingFile.sav", BsonHelper::ToJson(settings));
+
+  Start({{"undated", 8, "1"}, {"misdated", 8, "2"}, {"unknown", 8, "3"}});
+  for (const char* id : {"undated", "misdated"}) {
+    EXPECT_EQ(*achieves->FindState(id)->Time, (SaveTime{1970, 1, 1})) << id;
+    EXPECT_EQ(Progress(id), 1) << id;
+  }
+  EXPECT_EQ(Progress("unknown"), 0);
+  EXPECT_EQ(achieves->GetCardNum(Unit::NiushiCard), 3);
 }
 
 TEST_F(Achievements, ACardWonInPlayDoesNotSwallowALaterPurchase) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-// The save files are defined on UTF-16 code units while the game's text is UTF-8. These steps go between the two.
+// The save files and the bridge count in UTF-16 code units while the game's text is UTF-8. These go between the two.
 // They run once for every character of a save, which is why they are inline.
 namespace jiaye::CodeUnits {
 
