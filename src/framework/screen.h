@@ -19,6 +19,7 @@ constexpr std::string_view UIPopupPath = "popups";
 struct TemplateHome {
   std::string_view folder;
   SceneObject& parent;
+  std::string_view name = {};  // The screen's name among its parent's children, if that is not the name of its class.
 };
 
 // The base of every screen, popup and list row. It reaches the parts of its template by child path; a part that
@@ -53,7 +54,7 @@ class BaseGmManage : public Component {
  protected:
   // For the screens and popups that this one holds: `OnDemand<BuyRawPanel> buyRawPanel_ = AsPopup();`
   TemplateHome AsPage() const { return {ResourcePath::UIPath, GetSceneObject()}; }
-  TemplateHome AsPopup() const { return {ResourcePath::UIPopupPath, GetSceneObject()}; }
+  TemplateHome AsPopup(std::string_view name = {}) const { return {ResourcePath::UIPopupPath, GetSceneObject(), name}; }
 
   template <class T>
   static void AddObject(T& object) {
@@ -95,7 +96,10 @@ class OnDemand {
   OnDemand(TemplateHome home) : home_(home) {}
 
   T& operator*() {
-    if (!loaded_) loaded_ = &LoadResourceByPath<T>(home_.folder, home_.parent);
+    if (!loaded_) {
+      loaded_ = &LoadResourceByPath<T>(home_.folder, home_.parent);
+      if (!home_.name.empty()) loaded_->GetSceneObject().SetName(std::string(home_.name));
+    }
     return *Loaded();
   }
   T* operator->() { return &**this; }

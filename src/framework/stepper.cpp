@@ -8,15 +8,15 @@
 namespace jiaye {
 namespace {
 
-constexpr std::pair<std::string_view, int> kStepButtons[] = {
-    {"Minus10", -10}, {"Minus1", -1}, {"Add1", 1}, {"Add10", 10}};
+// How many small steps each button takes.
+constexpr std::array kSteps = {-10, -1, 1, 10};
 
 }  // namespace
 
-Stepper::Stepper(SceneObject& holder, std::function<double()> limit, Action onChanged)
-    : holder_(holder), limit_(std::move(limit)), onChanged_(std::move(onChanged)) {
-  for (const auto& [name, steps] : kStepButtons) {
-    repeat_.Add(holder.Find(name).As<ButtonExtend>(), [this, steps = steps] { Take(value_ + steps * smallStep_); });
+Stepper::Stepper(SceneObject& holder, std::function<double()> limit, Action onChanged, ButtonNames names)
+    : holder_(holder), names_(names), limit_(std::move(limit)), onChanged_(std::move(onChanged)) {
+  for (size_t i = 0; i < kSteps.size(); ++i) {
+    repeat_.Add(StepButton(i), [this, i] { Take(value_ + kSteps[i] * smallStep_); });
   }
   repeat_.Add(holder.Find("Max").As<ButtonExtend>(), [this] { Take(Most()); });
   holder.Find("Scrollbar").As<Slider>().OnDragged.Subscribe(controls_, [this](float share) {
@@ -29,9 +29,7 @@ Stepper::Stepper(SceneObject& holder, std::function<double()> limit, Action onCh
 void Stepper::Reset(int64_t value, int smallStep) {
   value_ = value;
   smallStep_ = smallStep;
-  for (const auto& [name, steps] : kStepButtons) {
-    holder_.Find(name).As<ButtonExtend>().SetCaption(fmt::format("{:+}", steps * smallStep));
-  }
+  for (size_t i = 0; i < kSteps.size(); ++i) StepButton(i).SetCaption(fmt::format("{:+}", kSteps[i] * smallStep));
   PlaceHandle();
   onChanged_();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "framework/buttons.h"
 
@@ -12,8 +14,12 @@ namespace jiaye {
 // itself.
 class Stepper {
  public:
+  // The step buttons as the template names them, from the large step down to the large step up.
+  using ButtonNames = std::array<std::string_view, 4>;
+
   // `limit` is asked at every change, since balances move while the player chooses.
-  Stepper(SceneObject& holder, std::function<double()> limit, Action onChanged);
+  Stepper(SceneObject& holder, std::function<double()> limit, Action onChanged,
+          ButtonNames names = {"Minus10", "Minus1", "Add1", "Add10"});
 
   // Starts a new choice. The large step is ten small ones.
   void Reset(int64_t value = 0, int smallStep = 1);
@@ -21,14 +27,19 @@ class Stepper {
   // Cuts the number when the limit has fallen below it.
   void HoldToLimit();
 
+  // Lets the press that is under way count only once.
+  void StopRepeating() { repeat_.Stop(); }
+
   int64_t Value() const { return value_; }
 
  private:
   int64_t Most() const;
   void Take(int64_t wanted);
   void PlaceHandle();
+  ButtonExtend& StepButton(size_t index) const { return holder_.Find(names_[index]).As<ButtonExtend>(); }
 
   SceneObject& holder_;
+  ButtonNames names_;
   std::function<double()> limit_;
   Action onChanged_;
   HoldToRepeat repeat_;

@@ -110,7 +110,7 @@ TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {
   // The row that is left now stands for the line that was added.
   EXPECT_TRUE(game->Text(Line("product/productPanel/staffNumText")).starts_with("生产人员：0/"));
   Click(Line("product/productPanel/manageBtn"));
-  EXPECT_TRUE(game->IsShown("ManageIndustryStaffPanel"));
+  EXPECT_TRUE(game->IsShown("IndustryInfo/ManageIndustryStaffsPanel"));
 }
 
 TEST_F(CompanyPageScenario, EachButtonOpensItsPopupOnceItsDayHasCome) {
@@ -149,14 +149,14 @@ TEST_F(CompanyPageScenario, EachCompanyKeepsItsOwnFold) {
   Click("IndustryInfo/Bottom/Back");
   OpenCompany(1);
   const Company& second = *Player().myPLine->GetComById("2");
-  EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[0]/name")),
+  EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[1]/name")),
             Player().catalog->Item(RawMaterials(second).front()).name);
 
   Click("IndustryInfo/Bottom/Back");
   OpenCompany(0);
   EXPECT_FALSE(game->IsShown(Section("Buy/RawContent")));
   Click(Section("Buy/foldBtn"));
-  EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[1]/name")), First().industry.front()->product().name);
+  EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[2]/name")), First().industry.front()->product().name);
 }
 
 TEST_F(CompanyPageScenario, ATimeBackShowsThePastOrLeavesACompanyThatIsGone) {
@@ -228,7 +228,7 @@ TEST_F(PurchaseScenario, AQuantityThatTheFundsNoLongerCoverIsCutAndBoughtAsShown
   Click("BuyRawPanel/btnbuy");
   EXPECT_EQ(Player().packet->getNum(material), 250);
   EXPECT_DOUBLE_EQ(First().money(), 0.5);
-  EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[0]/num")), "250");
+  EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[1]/num")), "250");
 }
 
 TEST_F(PurchaseScenario, ResearchAddsRowsAndKeepsTheQuantitiesWhichAreCheckedTogether) {
@@ -242,7 +242,7 @@ TEST_F(PurchaseScenario, ResearchAddsRowsAndKeepsTheQuantitiesWhichAreCheckedTog
   First().companyData.MaxCapacity = 150;
   game->Wait(350);
   DismissDialogs();
-  EXPECT_TRUE(game->IsShown(Section("Buy/RawContent/RawItem[3]")));
+  EXPECT_TRUE(game->IsShown(Section("Buy/RawContent/RawItem[4]")));
 
   Click(Order(1, "root/add1"));
   EXPECT_EQ(Refusal("BuyRawPanel/btnbuy"), "仓库空间不足");

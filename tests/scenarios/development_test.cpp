@@ -125,6 +125,8 @@ TEST_F(DevelopmentScenario, AManagerIsHiredAndDismissedOnlyAfterEveryQuestion) {
   Click(CompanyRow(0) + "managerBtn");
   EXPECT_TRUE(game->Text(Candidate(0) + "like")
                   .ends_with(fmt::format("<color=#BF3F3FFF>魅力值需求:{}</color>", profile.needCharm)));
+  EXPECT_EQ(game->Text(Candidate(0) + "fit"), "能力对本公司无效");
+  EXPECT_EQ(game->Text(Candidate(0) + "price"), "招募费:" + ToUnitString(profile.price));
 
   GiveCharm();
   Click(Candidate(0) + "Button");
@@ -193,7 +195,7 @@ TEST_F(DevelopmentScenario, OwnBranchesLeadToTheOffersAndCloseWithTheLastSale) {
   Click(Building(1) + "Button");
   Choose("确定");
   DismissAchievements();
-  Click("BuildPanel/backBtn");
+  Click("IndustryInfo/BuildPanel/backBtn");
   for (const char* row : {"BuildItem[1]", "BuildItem[0]"}) {
     Click(list + row + "/Button");
     Choose("确定");
@@ -239,6 +241,8 @@ TEST_F(DevelopmentScenario, DealsAreSignedUpToTheLimitAndEnded) {
   const std::string second = deals.GetTerms(deals.offers()[1].Id).name;
   GiveCharm();
   OpenFromPage("Bottom/businessBtn");
+  EXPECT_EQ(game->Text(Partner(0) + "fit"), "本公司适用");
+  EXPECT_TRUE(game->Text(Partner(1) + "fit").starts_with("尚无"));
   Click(Partner(0) + "Button");
   EXPECT_FALSE(game->IsShown("CooperPanel/root/myCooperPanel/hint"));
   Click(Partner(0) + "Button");

@@ -53,7 +53,7 @@ TEST_F(RaceScenario, AWinIsUnveiledFromTheThirdPlaceUpAndOnlyOnce) {
   EXPECT_EQ(Text("HouseGrid/ClickJoin/money"), "点击报名");
   const double cash = Player().flowMoney();
   Click("RobotRacePanel/HouseGrid/ClickJoin");
-  Click("BuildChangeSllot/Scroll View/Viewport/Content/item[1]");
+  Click("InvestPanel/ChangeSllot/Scroll View/Viewport/Content/item[1]");
   Click("BuildChangeSllot/Ok");
   const std::string company = Player().myPLine->GetComById("2")->name;
   EXPECT_EQ(Player().flowMoney(), cash - Race().applyMoney());

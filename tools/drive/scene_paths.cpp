@@ -26,8 +26,14 @@ Objects AllShown() {
   return all;
 }
 
+// A screen or popup answers to the name of its class, which is its template's, whatever its holder calls it.
+bool AnswersTo(const SceneObject& object, std::string_view name) {
+  const std::string_view path = object.GetVisual().templatePath;
+  return object.Name() == name || (!path.empty() && path.substr(path.rfind('/') + 1) == name);
+}
+
 Objects Named(Objects objects, std::string_view name) {
-  std::erase_if(objects, [&](const SceneObject* object) { return object->Name() != name; });
+  std::erase_if(objects, [&](const SceneObject* object) { return !AnswersTo(*object, name); });
   return objects;
 }
 

@@ -8,6 +8,9 @@ Item {
     property alias unit: unit.text
     // Shows a button for the most that is possible.
     property bool hasMax: false
+    // The names under which the game finds the number, and the step buttons from left to right.
+    property alias numberName: number.objectName
+    property list<string> stepNames: ["Minus10", "Minus1", "Add1", "Add10"]
 
     width: parent.width
     height: 2 * Theme.touch + Theme.gap
@@ -17,8 +20,8 @@ Item {
     Row {
         spacing: 12
 
-        Step { objectName: "Minus10" }
-        Step { objectName: "Minus1" }
+        Step { objectName: stepper.stepNames[0] }
+        Step { objectName: stepper.stepNames[1] }
         Card {
             y: 3
             width: stepper.width - 4 * (150 + parent.spacing)
@@ -39,8 +42,8 @@ Item {
                 Note { id: unit; anchors.baseline: number.baseline; leftPadding: text === "" ? 0 : 8 }
             }
         }
-        Step { objectName: "Add1" }
-        Step { objectName: "Add10" }
+        Step { objectName: stepper.stepNames[2] }
+        Step { objectName: stepper.stepNames[3] }
     }
     Slider { objectName: "Scrollbar"; anchors.bottom: parent.bottom; width: stepper.hasMax ? most.x - Theme.gap : parent.width }
     Step { id: most; objectName: "Max"; anchors { right: parent.right; bottom: parent.bottom } text: "最大"; kind: "gold"; visible: stepper.hasMax }

@@ -17,8 +17,6 @@ Sheet {
         Label { id: value; anchors { fill: parent; leftMargin: 150 } horizontalAlignment: Text.AlignRight; font.bold: true }
     }
 
-    component Step: Button { width: 160; textSize: Theme.smallText }
-
     component Batch: Button {
         width: 160
         textSize: Theme.smallText
@@ -27,8 +25,8 @@ Sheet {
         Group { id: mark; objectName: "selected"; visible: false }
     }
 
-    title: "采购原料"
-    bodyHeight: list.height + footer.height + Theme.gap
+    titleName: "title"
+    bodyHeight: summary.y + summary.height + Theme.gap + Theme.touch
 
     ScrollView {
         id: list
@@ -60,17 +58,7 @@ Sheet {
                         font.bold: true
                     }
                     Note { objectName: "Stock"; x: 490; y: 78; width: parent.width - x; height: 48; horizontalAlignment: Text.AlignRight }
-                    Row {
-                        y: 136
-                        spacing: 12
-
-                        Step { objectName: "minus10" }
-                        Step { objectName: "minus1" }
-                        Heading { objectName: "labNum"; width: order.width - 688; height: Theme.touch; horizontalAlignment: Text.AlignHCenter; color: Theme.red }
-                        Step { objectName: "add1" }
-                        Step { objectName: "add10" }
-                    }
-                    Slider { objectName: "Scrollbar"; y: 240; width: parent.width }
+                    Stepper { y: 136; height: order.height - y; numberName: "labNum"; stepNames: ["minus10", "minus1", "add1", "add10"] }
                 }
                 Item {
                     id: batches
@@ -93,28 +81,17 @@ Sheet {
             }
         }
     }
-    Column {
-        id: footer
-        anchors.bottom: parent.bottom
+    Grid {
+        id: summary
+        anchors { top: list.bottom; topMargin: Theme.gap }
         width: parent.width
-        spacing: Theme.gap
+        columns: 2
+        columnSpacing: 60
 
-        Grid {
-            width: parent.width
-            columns: 2
-            columnSpacing: 60
-
-            Figure { caption: "公司资金"; valueName: "funds" }
-            Figure { caption: "仓库空位"; valueName: "space" }
-            Figure { caption: "合计花费"; valueName: "sum" }
-            Figure { caption: "合计数量"; valueName: "count" }
-        }
-        Row {
-            anchors.right: parent.right
-            spacing: Theme.gap
-
-            Button { objectName: "btnCancel"; text: "取消" }
-            Button { objectName: "btnbuy"; width: 320; kind: "main"; text: "采购" }
-        }
+        Figure { caption: "公司资金"; valueName: "funds" }
+        Figure { caption: "仓库空位"; valueName: "space" }
+        Figure { caption: "合计花费"; valueName: "sum" }
+        Figure { caption: "合计数量"; valueName: "count" }
     }
+    ConfirmRow { cancelName: "btnCancel"; confirmName: "btnbuy"; confirmText: "采购" }
 }

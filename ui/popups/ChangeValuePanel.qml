@@ -46,8 +46,8 @@ Sheet {
         }
         Card {
             width: parent.width
-            height: 200
-            visible: !transfer.visible
+            height: transfer.visible ? 0 : 200
+            opacity: transfer.visible ? 0 : 1
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter

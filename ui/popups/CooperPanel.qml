@@ -15,7 +15,7 @@ CompanySheet {
 
     title: "商务合作"
     hasHelp: true
-    areaHeight: 1246
+    areaHeight: 1396
 
     Group {
         objectName: "root"
@@ -48,9 +48,9 @@ CompanySheet {
             RowTemplate {
                 objectName: "CooperItem"
 
-                OfferCard {
+                PartnerCard {
                     Terms { objectName: "info" }
-                    extra: Note { objectName: "needCharm"; anchors { right: parent.right; rightMargin: 24 } y: 16; height: 64 }
+                    Terms { objectName: "needCharm" }
                 }
             }
         }

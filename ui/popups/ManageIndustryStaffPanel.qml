@@ -35,7 +35,7 @@ Sheet {
         objectName: "changeProduct"
         anchors.top: heading.bottom
         width: parent.width
-        height: Math.min(contentHeight, 710)
+        height: Math.min(contentHeight, sheet.height - 1060)
 
         RowTemplate { objectName: "ChangItem"; ChoiceRow { titleName: "title"; noteName: "numText" } }
     }

@@ -5,12 +5,12 @@ import "../controls"
 CompanySheet {
     title: "职业经理"
     hasHelp: true
-    areaHeight: 1148
+    areaHeight: 1298
 
     Group {
         objectName: "root"
 
-        OfferCard {
+        PartnerCard {
             objectName: "curManager"
             color: Theme.goldLight
             border.color: Theme.goldDark
@@ -35,10 +35,11 @@ CompanySheet {
             RowTemplate {
                 objectName: "ManagerPanel"
 
-                OfferCard {
+                PartnerCard {
                     action: "邀请"
 
                     Terms { objectName: "power" }
+                    Terms { objectName: "price"; font.bold: true }
                     Terms { objectName: "like" }
                 }
             }

@@ -40,7 +40,8 @@ CompanySheet {
 
             Card {
                 width: parent.width
-                height: Math.max(180, needs.y + needs.height + 22)
+                // Every need ends with a line break, so the last line is an empty one.
+                height: Math.max(180, needs.y + needs.height - needs.lineHeight + 22)
                 color: Theme.paperDark
 
                 Picture { objectName: "icon"; x: 24; y: 26; width: 128; height: 128; opacity: 0.45 }

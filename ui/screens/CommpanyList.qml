@@ -9,6 +9,9 @@ Page {
     readonly property bool roomy: btns.y - Theme.gap - (works.y + works.height + Theme.gap) >= list.contentHeight
 
     component Errand: Button { width: (parent.width - 3 * parent.spacing) / 4 }
+    component LaterErrand: Errand {
+        Picture { objectName: "lock"; name: "Ui/lock"; x: parent.width - 66; y: 26; width: 48; height: 48; visible: false }
+    }
 
     SectionTitle { id: title; x: Theme.margin; text: "我的公司" }
     RoundButton { objectName: "helpBtn"; anchors.right: parent.right; anchors.rightMargin: 10 }
@@ -59,8 +62,8 @@ Page {
 
                     Errand { objectName: "purchaseBtn"; text: "采购" }
                     Errand { objectName: "researchBtn"; text: "研发" }
-                    Errand { objectName: "houseBtn"; text: "分店" }
-                    Errand { objectName: "managerBtn"; text: "经理" }
+                    LaterErrand { objectName: "houseBtn"; text: "分店" }
+                    LaterErrand { objectName: "managerBtn"; text: "经理" }
                 }
             }
         }

@@ -158,18 +158,6 @@ Page {
                         width: parent.width
                         bottomPadding: 10
 
-                        Rectangle {
-                            x: Theme.hairline
-                            width: parent.width - 2 * x
-                            height: 50
-                            color: Theme.goldLight
-
-                            Note { x: Theme.padding; height: parent.height; text: "货品" }
-                            StockCell { text: "库存" }
-                            PriceCell { text: "今日价" }
-                            TrendCell { text: "涨跌" }
-                            DiscountCell { text: "采购优惠" }
-                        }
                         RowTemplate {
                             objectName: "RawItem"
 
@@ -184,6 +172,20 @@ Page {
                                 TrendCell { objectName: "trend" }
                                 DiscountCell { objectName: "addtion" }
                             }
+                        }
+                        // The headings are the first row. The copies of the template come after it.
+                        Rectangle {
+                            objectName: "RawItem"
+                            x: Theme.hairline
+                            width: parent.width - 2 * x
+                            height: 50
+                            color: Theme.goldLight
+
+                            Note { objectName: "name"; x: Theme.padding; height: parent.height; text: "货品" }
+                            StockCell { objectName: "num"; text: "库存" }
+                            PriceCell { objectName: "price"; text: "今日价" }
+                            TrendCell { objectName: "trend"; text: "涨跌" }
+                            DiscountCell { objectName: "addtion"; text: "采购优惠" }
                         }
                     }
                 }

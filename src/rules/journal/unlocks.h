@@ -28,6 +28,8 @@ class UnLockManage {
   // With `isShow`, a feature that is still locked tells the player when it opens.
   bool GetUnLockState(std::string_view id, bool isShow = false) const;
   void ShowHintPanel(std::string_view id) const;
+  // The same in the wording of the company screens.
+  bool CheckUnlocked(std::string_view id) const;
 
   int GetUnLockDay(std::string_view id) const;
   const std::string& GetUnLockName(std::string_view id) const;

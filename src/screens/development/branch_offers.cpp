@@ -1,6 +1,9 @@
 #include "screens/development/branch_offers.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
+#include "framework/trend.h"
 #include "rules/development/real_estate.h"
 #include "rules/economy/company_list.h"
 #include "rules/player_info.h"
@@ -14,12 +17,6 @@ using StateData::BuildData;
 using ToolExent::ToUnitString;
 
 BulidManage& Estate() { return *Player().buildManage; }
-
-std::string PriceChangeText(float change) {
-  if (change > 0) return fmt::format("<color=#bf4342>(+{})</color>", ToUnitString(change));
-  if (change < 0) return fmt::format("<color=#358c21>(-{})</color>", ToUnitString(-change));
-  return "";
-}
 
 void SetUpButton(BaseGmManage& row, std::string_view caption, bool isInteractable, Action action) {
   row.ButtonAt("Button").SetCaption(caption);
@@ -82,7 +79,8 @@ void BuildPanel::AddOffer(const BuildData& build) {
 
 void BuildPanel::AddOwned(const BuildData& build) {
   const float change = Estate().GetValue(build) - Estate().GetLastValue(build);
-  SetUpButton(AddRow(build, PriceChangeText(change)), "出售", true, [this, build] { AskToSell(build); });
+  SetUpButton(AddRow(build, TrendSuffix(change, ToUnitString(std::abs(change)))), "出售", true,
+              [this, build] { AskToSell(build); });
 }
 
 void BuildPanel::AskForNewOffers() {

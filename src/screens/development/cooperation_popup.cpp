@@ -17,6 +17,14 @@ using ToolExent::ToUnitString;
 
 CoomperatorManager& Deals() { return *Player().coompManage; }
 
+// A discount helps the company that buys the material, whichever company has signed for it.
+void ShowFit(const BaseGmManage& row, const DealTerms& terms, std::string_view signer) {
+  const bool fits = Player().myPLine->isHaveTypeCom(terms.com);
+  const std::string company = terms.com == signer ? "本公司" : Player().catalog->Type(terms.com).name + "公司";
+  row.GetSceneObject().Set("fits", fits);
+  row.SetText("fit", fits ? company + "适用" : "尚无" + company + "，用不上");
+}
+
 }  // namespace
 
 void CooperPanel::Init() {
@@ -61,6 +69,7 @@ void CooperPanel::AddOffer(const std::string& id) {
   row.SetText("needCharm", CharmNeededText(terms.needCharm, Player().GetCharm()));
   row.SetText("info", fmt::format("效果:{}\n商务金:{}/天\n费用:{}", Unescape(terms.desc),
                                   ToUnitString(terms.maintenance), ToUnitString(Deals().GetShownSignFee(id))));
+  ShowFit(row, terms, comid());
 
   const bool isSigned = Deals().ISCoomperation(id);
   row.ButtonAt("Button").SetCaption(isSigned ? "已合作" : "合作");

@@ -17,6 +17,12 @@ std::string WageText(const StateData::ManagerData& manager) {
   return fmt::format("工资:{} / 天", ToolExent::ToUnitString(manager.Likeid));
 }
 
+// Any manager keeps the lines supplied, but a skill counts only in its own trade.
+void ShowFit(SceneObject& card, bool fits) {
+  card.Set("fits", fits);
+  Label(card.Find("fit")).SetText(fits ? "本公司适用" : "能力对本公司无效");
+}
+
 }  // namespace
 
 void ManagerPanel::Init() {
@@ -43,6 +49,7 @@ void ManagerPanel::ShowCurManager(const StateData::ManagerData* manager) {
   SetText("root/curManager/name", profile.name + " " + profile.level);
   SetText("root/curManager/power", fmt::format("能力:{}{}%", profile.skillDesc, General(manager->Value)));
   SetText("root/curManager/like", WageText(*manager));
+  ShowFit(Child("root/curManager"), profile.skillCompany == comid());
 }
 
 void ManagerPanel::AddCandidate(const StateData::ManagerData& candidate) {
@@ -51,7 +58,9 @@ void ManagerPanel::AddCandidate(const StateData::ManagerData& candidate) {
   row.SetSprite("Image", LoadHeadIcon(profile.icon));
   row.SetText("name", profile.name + "    " + profile.level);
   row.SetText("power", fmt::format("能力:{} {}%", profile.skillDesc, General(candidate.Value)));
+  row.SetText("price", "招募费:" + ToolExent::ToUnitString(profile.price));
   row.SetText("like", WageText(candidate) + "\n" + CharmNeededText(profile.needCharm, Player().GetCharm()));
+  ShowFit(row.GetSceneObject(), profile.skillCompany == comid());
   row.OnClick("Button", [this, id = candidate.Id] { Invite(id); });
 }
 

@@ -7,6 +7,7 @@
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
 #include "screens/development/branch_offers.h"
+#include "screens/economy/company_errands.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
@@ -16,13 +17,9 @@ constexpr std::string_view kBuyButton = "build/Viewport/Content/buyBuild";
 
 }  // namespace
 
-void StaffsAndBuildPanel::Init() {
-  BranchPopup::Init();
-  OnClick(kBuyButton, [this] { ShowOffers(); });
-}
-
-void StaffsAndBuildPanel::ShowView(std::string_view companyType) {
+void StaffsAndBuildPanel::ShowView(std::string_view companyType, CompanyErrands& page) {
   if (!CheckOwnsBuilding(companyType)) return;
+  OnClick(kBuyButton, [this, &page] { ShowOffers(page.buildPanel()); });
   Open(companyType);
   ScrollView(Child("build")).ScrollToTop();
 }
@@ -35,8 +32,7 @@ bool StaffsAndBuildPanel::CheckOwnsBuilding(std::string_view companyType) {
 
 void StaffsAndBuildPanel::Draw() {
   // The offers lie over this list and may empty it. It is drawn again when they close.
-  const BuildPanel* offers = buildPanel_.Loaded();
-  if ((offers && offers->IsShow()) || !CheckOwnsBuilding(comid())) return;
+  if ((offers_ && offers_->IsShow()) || !CheckOwnsBuilding(comid())) return;
 
   const BulidManage& estate = *Player().buildManage;
   rows_.HideAll();
@@ -49,11 +45,12 @@ void StaffsAndBuildPanel::Draw() {
   Child(kBuyButton).SetAsLastSibling();
 }
 
-void StaffsAndBuildPanel::ShowOffers() {
-  buildPanel_->InitBuyBuild(comid());
-  buildPanel_->OnHideViewCallback([this] {
+void StaffsAndBuildPanel::ShowOffers(BuildPanel& offers) {
+  offers_ = &offers;
+  offers.InitBuyBuild(comid());
+  offers.OnHideViewCallback(Bind([this] {
     if (GetSceneObject().IsShown()) RefreshView();
-  });
+  }));
   Player().unLockManage->SetShowFirstTips(ConfigId::firstID::buyBuild);
 }
 

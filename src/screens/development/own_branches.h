@@ -7,6 +7,7 @@
 namespace jiaye {
 
 class BuildPanel;
+class CompanyErrands;
 
 // The buildings of one company, each with its sale, and the way to buy another.
 class StaffsAndBuildPanel : public BranchPopup {
@@ -14,18 +15,16 @@ class StaffsAndBuildPanel : public BranchPopup {
   using BranchPopup::BranchPopup;
   using BranchPopup::ShowView;
 
-  void Init() override;
-
-  // A company without a building gets a notice instead.
-  void ShowView(std::string_view companyType);
+  // A company without a building gets a notice instead. The offers that this popup leads to are those of `page`.
+  void ShowView(std::string_view companyType, CompanyErrands& page);
 
  private:
   void Draw() override;
   bool CheckOwnsBuilding(std::string_view companyType);
-  void ShowOffers();
+  void ShowOffers(BuildPanel& offers);
 
   ItemManage<> rows_{Child("build/Viewport/Content/BuildItem")};
-  OnDemand<BuildPanel> buildPanel_ = AsPopup();
+  Weak<PopupUIbase> offers_;  // Once they have been opened from here.
 };
 
 }  // namespace jiaye

@@ -82,7 +82,7 @@ void ScienceAndTechnologyPanel::AddLockedRow(const Technology& tech) {
   row.GetSceneObject().SetAsLastSibling();
   row.SetSprite("icon", LoadTechIcon(tech.icon));
   row.SetText("Name", tech.name);
-  row.SetText("info", Trim(needs));
+  row.SetText("info", needs);
 }
 
 }  // namespace jiaye

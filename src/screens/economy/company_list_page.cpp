@@ -4,27 +4,14 @@
 #include "framework/hint_panel.h"
 #include "framework/icons.h"
 #include "rules/economy/company_list.h"
-#include "rules/economy/purchasing.h"
-#include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
-#include "screens/development/branch_offers.h"
-#include "screens/development/manager_popup.h"
-#include "screens/development/research_popup.h"
 #include "screens/economy/company_chooser.h"
 #include "screens/economy/company_page.h"
 #include "screens/economy/founding.h"
-#include "screens/economy/raw_purchase.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
 namespace {
-
-// Tells the player when a feature opens, if it is still locked.
-bool CheckUnlocked(std::string_view feature) {
-  const UnLockManage& unlocks = *Player().unLockManage;
-  return unlocks.GetUnLockState(feature) ||
-         Hint().Refuse(unlocks.GetUnLockName(feature) + unlocks.GetOpenPlayTime(feature));
-}
 
 std::string AgeText(const Company& company) {
   const int founded = company.companyData.Time->Year;
@@ -67,6 +54,8 @@ void CommpanyList::initCommpanyItem(BaseGmManage& row, Company& company) {
   row.SetText("time", AgeText(company));
   row.SetSprite("Image", LoadComIcon(company.typeid_()));
   row.ShowChild("warningsImage", company.HasIdleLine());
+  ShowLock(row.Child("houseBtn"), ConfigId::UnLock::mybuild);
+  ShowLock(row.Child("managerBtn"), ConfigId::UnLock::peopleManage);
 
   const auto showFunds = [&row, &company] { row.SetText("Property", FundsText(company)); };
   showFunds();
@@ -76,31 +65,10 @@ void CommpanyList::initCommpanyItem(BaseGmManage& row, Company& company) {
     Center().HideAllPanel();
     Center().industryInfo->InitIndustry(company);
   }));
-  row.OnClick("houseBtn", company.Bind([this, &company] { OpenBranches(company); }));
-  row.OnClick("researchBtn", company.Bind([this, &company] { OpenResearch(company); }));
-  row.OnClick("managerBtn", company.Bind([this, &company] { OpenManagers(company); }));
-  row.OnClick("purchaseBtn", company.Bind([this, &company] { OpenPurchase(company); }));
-}
-
-void CommpanyList::OpenBranches(Company& company) {
-  if (!CheckUnlocked(ConfigId::UnLock::mybuild)) return;
-  buildPanel_->InitBuyBuild(company.typeid_());
-  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::myBuild);
-}
-
-void CommpanyList::OpenResearch(Company& company) {
-  scienceAndTechnologyPanel_->InitShowScienceInfo(company.typeid_());
-  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::science);
-}
-
-void CommpanyList::OpenManagers(Company& company) {
-  if (!CheckUnlocked(ConfigId::UnLock::peopleManage)) return;
-  managerPanel_->InitShowView(company.typeid_());
-  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::peopleManage);
-}
-
-void CommpanyList::OpenPurchase(Company& company) {
-  if (CheckRoomToBuy(company)) buyRawPanel_->InitView(company);
+  row.OnClick("houseBtn", company.Bind([this, &company] { errands_.OpenBranches(company); }));
+  row.OnClick("researchBtn", company.Bind([this, &company] { errands_.OpenResearch(company); }));
+  row.OnClick("managerBtn", company.Bind([this, &company] { errands_.OpenManagers(company); }));
+  row.OnClick("purchaseBtn", company.Bind([this, &company] { errands_.OpenPurchase(company); }));
 }
 
 }  // namespace jiaye

@@ -4,15 +4,11 @@
 
 #include "framework/row_pool.h"
 #include "framework/screen.h"
+#include "screens/economy/company_errands.h"
 
 namespace jiaye {
 
-class BuildPanel;
-class BuyRawPanel;
-class Company;
 class CreateComPanel;
-class ManagerPanel;
-class ScienceAndTechnologyPanel;
 
 // The first page: a card for each of the player's companies, and the ways to fund them and to found another.
 class CommpanyList : public BaseGmManage {
@@ -31,18 +27,10 @@ class CommpanyList : public BaseGmManage {
   void RefreshList();
   void initCommpanyItem(BaseGmManage& row, Company& company);
 
-  void OpenBranches(Company& company);
-  void OpenResearch(Company& company);
-  void OpenManagers(Company& company);
-  void OpenPurchase(Company& company);
-
   ItemManage<> rows_{Child("Scroll View/Viewport/Content/ComItem")};
   Event<> onRefresh_;  // Keeps the funds on the cards up to date from frame to frame.
   OnDemand<CreateComPanel> createPanel_ = AsPopup();
-  OnDemand<BuyRawPanel> buyRawPanel_ = AsPopup();
-  OnDemand<BuildPanel> buildPanel_ = AsPopup();
-  OnDemand<ManagerPanel> managerPanel_ = AsPopup();
-  OnDemand<ScienceAndTechnologyPanel> scienceAndTechnologyPanel_ = AsPopup();
+  CompanyErrands errands_{AsPopup()};
 };
 
 // A company's funds as every list of companies words them.

@@ -11,15 +11,11 @@
 #include "rules/economy/company_list.h"
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
-#include "screens/development/branch_offers.h"
 #include "screens/development/cooperation_popup.h"
 #include "screens/development/hiring.h"
 #include "screens/development/line_staff.h"
-#include "screens/development/manager_popup.h"
 #include "screens/development/own_branches.h"
-#include "screens/development/research_popup.h"
 #include "screens/economy/quantity_dialog.h"
-#include "screens/economy/raw_purchase.h"
 #include "screens/shell/game_center.h"
 #include "screens/shell/tutorial.h"
 
@@ -60,9 +56,7 @@ void IndustryInfo::WireCompanyButtons() {
     managestaff_->ShowMakeStaffFire(company);
     ShowTip(Tip::staffsFire);
   });
-  OnCompanyClick(Scrolling("Buy/head/batchBuy"), [this](Company& company) {
-    if (CheckRoomToBuy(company)) buyRawPanel_->InitView(company);
-  });
+  OnCompanyClick(Scrolling("Buy/head/batchBuy"), [this](Company& company) { errands_.OpenPurchase(company); });
   OnCompanyClick(Scrolling("Buy/foldBtn"), [this](Company& company) { goods_.ToggleFold(company); });
   OnCompanyClick(Scrolling("addLine/productLine"), [](Company& company) {
     if (company.BuyProductLine()) ShowTip(Tip::addLine);
@@ -73,20 +67,12 @@ void IndustryInfo::WireCompanyButtons() {
 }
 
 void IndustryInfo::WireDevelopmentButtons() {
-  OnClick("Com/btnBranches", [this] { staffsAndBuildPanel_->ShowView(typeId_); });
-  OnClick("Bottom/researchBtn", [this] {
-    satPanel_->InitShowScienceInfo(typeId_);
-    ShowTip(Tip::science);
-  });
-  OnFeatureClick("Bottom/houseBtn", ConfigId::UnLock::mybuild, [this] {
-    buildPanel_->InitBuyBuild(typeId_);
-    ShowTip(Tip::myBuild);
-  });
-  OnFeatureClick("Bottom/managerBtn", ConfigId::UnLock::peopleManage, [this] {
-    managerPanel_->InitShowView(typeId_);
-    ShowTip(Tip::peopleManage);
-  });
-  OnFeatureClick("Bottom/businessBtn", ConfigId::UnLock::coomperation, [this] {
+  OnClick("Com/btnBranches", [this] { staffsAndBuildPanel_->ShowView(typeId_, errands_); });
+  OnCompanyClick("Bottom/researchBtn", [this](Company& company) { errands_.OpenResearch(company); });
+  OnCompanyClick("Bottom/houseBtn", [this](Company& company) { errands_.OpenBranches(company); });
+  OnCompanyClick("Bottom/managerBtn", [this](Company& company) { errands_.OpenManagers(company); });
+  OnClick("Bottom/businessBtn", [this] {
+    if (!Player().unLockManage->CheckUnlocked(ConfigId::UnLock::coomperation)) return;
     coomperationPanel_->ShowView(typeId_);
     ShowTip(Tip::coomperation);
   });
@@ -95,15 +81,6 @@ void IndustryInfo::WireDevelopmentButtons() {
 void IndustryInfo::OnCompanyClick(std::string_view path, std::function<void(Company&)> action) {
   OnClick(path, [this, action = std::move(action)] {
     if (Company* company = industry()) action(*company);
-  });
-}
-
-void IndustryInfo::OnFeatureClick(std::string_view path, std::string_view feature, Action action) {
-  locks_.push_back({Child(path).Find("lock"), feature});
-  OnClick(path, [feature, action = std::move(action)] {
-    const UnLockManage& unlocks = *Player().unLockManage;
-    if (unlocks.GetUnLockState(feature)) return action();
-    Hint().Refuse(unlocks.GetUnLockName(feature) + unlocks.GetOpenPlayTime(feature));
   });
 }
 
@@ -133,7 +110,9 @@ void IndustryInfo::RefreshView() {
   goods_.Refresh(*company);
   if (!HasRowForEachLine(*company)) BuildLineRows(*company);
   for (LineRow* row : lineRows_) row->RefreshView();
-  for (const Lock& lock : locks_) lock.mark.SetActive(!company->play.unLockManage->GetUnLockState(lock.feature));
+  ShowLock(Child("Bottom/houseBtn"), ConfigId::UnLock::mybuild);
+  ShowLock(Child("Bottom/managerBtn"), ConfigId::UnLock::peopleManage);
+  ShowLock(Child("Bottom/businessBtn"), ConfigId::UnLock::coomperation);
 }
 
 void IndustryInfo::RefreshComponyInfo(const Company& company) {

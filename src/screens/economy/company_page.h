@@ -6,19 +6,16 @@
 #include <vector>
 
 #include "framework/row_pool.h"
+#include "screens/economy/company_errands.h"
 #include "screens/economy/goods_list.h"
 #include "screens/economy/line_rows.h"
 
 namespace jiaye {
 
-class BuildPanel;
-class BuyRawPanel;
 class Company;
 class CooperPanel;
 class ManageIndustryStaffPanel;
-class ManagerPanel;
 class ManageStaffPanel;
-class ScienceAndTechnologyPanel;
 class StaffsAndBuildPanel;
 
 // The page of one company: its funds and staff, its warehouse, its lines, and the ways to all that can be done with it.
@@ -33,19 +30,12 @@ class IndustryInfo : public BaseGmManage {
   void Update() override { RefreshView(); }
 
  private:
-  // The padlock on a button whose feature opens on a set day.
-  struct Lock {
-    SceneObject& mark;
-    std::string_view feature;
-  };
-
   // Null when a time-back has undone the founding.
   Company* industry() const;
 
   void WireCompanyButtons();
   void WireDevelopmentButtons();
   void OnCompanyClick(std::string_view path, std::function<void(Company&)> action);
-  void OnFeatureClick(std::string_view path, std::string_view feature, Action action);
 
   void RefreshComponyInfo(const Company& company);
   bool HasRowForEachLine(const Company& company) const;
@@ -54,19 +44,15 @@ class IndustryInfo : public BaseGmManage {
 
   std::string typeId_;
   GoodsList& goods_ = Attach<GoodsList>(Child("MakeAndSell/Viewport/Content/Buy"));
-  std::vector<Lock> locks_;
   std::vector<LineRow*> lineRows_;  // In the order of the company's lines.
   ItemManage<IndustryStaffsItem> staffsItem_{Child("MakeAndSell/Viewport/Content/Staffs/Content/product")};
   ItemManage<IndustrySellItem> sellItem_{Child("MakeAndSell/Viewport/Content/Staffs/Content/sell")};
 
-  OnDemand<BuyRawPanel> buyRawPanel_ = AsPopup();
-  OnDemand<ManageIndustryStaffPanel> manageIndustrystaff_ = AsPopup();
+  CompanyErrands errands_{AsPopup()};
+  OnDemand<ManageIndustryStaffPanel> manageIndustrystaff_ = AsPopup("ManageIndustryStaffsPanel");
   OnDemand<ManageStaffPanel> managestaff_ = AsPopup();
-  OnDemand<ManagerPanel> managerPanel_ = AsPopup();
-  OnDemand<BuildPanel> buildPanel_ = AsPopup();
   OnDemand<StaffsAndBuildPanel> staffsAndBuildPanel_ = AsPopup();
   OnDemand<CooperPanel> coomperationPanel_ = AsPopup();
-  OnDemand<ScienceAndTechnologyPanel> satPanel_ = AsPopup();
 };
 
 }  // namespace jiaye

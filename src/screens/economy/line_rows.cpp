@@ -1,11 +1,14 @@
 #include "screens/economy/line_rows.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "engine/rich_text.h"
 #include "engine/stage.h"
 #include "framework/icons.h"
+#include "framework/trend.h"
 #include "rules/day_cycle.h"
 #include "rules/economy/company.h"
 #include "rules/economy/player_packet.h"
@@ -39,11 +42,6 @@ std::string RecipeText(const Industry& line, bool supplied) {
     text += isEnough ? " " + Colored(entry, ConfigColor::Black) : Colored(entry, ConfigColor::red);
   }
   return text + "]";
-}
-
-std::string SpreadText(float spread) {
-  if (spread > 0) return fmt::format("<color=#bf4342>(+{})</color>", Fixed(spread, 0));
-  return spread < 0 ? fmt::format("<color=#358c21>({})</color>", Fixed(spread, 0)) : "";
 }
 
 float ClosingProgress(const Industry& line) {
@@ -155,11 +153,12 @@ void IndustryStaffsItem::ExplainStop(const ProductLine& line) {
 void IndustrySellItem::RefreshOpen(Industry& line) {
   const Company& company = line.com;
   const float price = company.play.GetItemSellPrice(line.productId(), company.typeid_());
+  const float spread = company.play.GetItemSpread(line.productId());
   SetOpenText("productNameText", fmt::format("{}【库存：{}】", line.product().name, Stock(line)));
   SetOpenText("staffNumText",
               fmt::format("销售人员：{}/{}人", line.GetStaffNum(), company.companyData.MaxStaffsForMarket));
   SetOpenText("numText", fmt::format("销量：{}/天", line.GetStaffsMakeNum()));
-  SetOpenText("priceText", "销售价格:" + Fixed(price, 0) + SpreadText(company.play.GetItemSpread(line.productId())));
+  SetOpenText("priceText", "销售价格:" + Fixed(price, 0) + TrendSuffix(spread, Fixed(std::abs(spread), 0)));
 }
 
 std::string IndustrySellItem::ClosingTitle(const Industry& line) const { return line.product().name; }

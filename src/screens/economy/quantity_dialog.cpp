@@ -30,6 +30,7 @@ void ChangeValuePanel::ShowTransfer(std::string_view typeId, TransferWay way) {
   Company* company = Player().myPLine->GetComById(typeId);
   if (!company) return;
   SetText("Commpany/name", company->name);
+  SetText("Total", "");
   Open({.title = way == TransferWay::Into ? "转入" : "转出",
         .isTransfer = true,
         .limit = [company, way] { return TransferLimit(*company, way); },

@@ -17,14 +17,6 @@ namespace jiaye {
 namespace {
 
 constexpr int kSmallStep = 100;
-constexpr int kLargeStep = 1000;
-
-constexpr std::pair<std::string_view, int> kSteps[] = {
-    {"root/add1", kSmallStep},
-    {"root/add10", kLargeStep},
-    {"root/minus1", -kSmallStep},
-    {"root/minus10", -kLargeStep},
-};
 
 constexpr std::pair<std::string_view, int> kBatches[] = {
     {"auto/add1", 1}, {"auto/add100", 100}, {"auto/add1000", 1000}};
@@ -37,12 +29,7 @@ Color NeedColor(double need, double available) { return need > available ? Confi
 }  // namespace
 
 void BuyRawItem::Init() {
-  for (const auto& [path, step] : kSteps) {
-    ButtonAt(path).SetCaption(fmt::format("{:+}", step));
-    steps_.Add(ButtonAt(path), [this, step = step] { SetNum(step); });
-  }
   SmallStepButton().OnPointDown.Subscribe(*this, [this] { ContinueTutorial(); });
-  slider_.OnDragged.Subscribe(*this, [this](float share) { SetShareOfLimit(share); });
   for (const auto& [path, batch] : kBatches) {
     OnClick(path, [this, batch = batch] {
       if (Company* company = compay_.Get()) SetAutoProcurementNum(*company, batch);
@@ -50,26 +37,35 @@ void BuyRawItem::Init() {
   }
 }
 
-void BuyRawItem::InitShowView(Company& company, RawOrder order) {
+void BuyRawItem::InitShowView(Company& company, const RawOrder& order) {
   compay_ = &company;
-  order_ = std::move(order);
-  const ItemSpec& item = company.play.catalog->Item(order_.id);
+  id_ = order.id;
+  const ItemSpec& item = company.play.catalog->Item(id_);
   SetText("root/Name", item.name);
   SetSprite("root/Image", LoadItemIcon(item.icon));
-  SetNum(0);
+  num_.Reset(order.num, kSmallStep);
 }
 
 void BuyRawItem::RefreshView() {
   const Company* company = compay_.Get();
   if (!company) return;
   // The price can rise, and the funds fall, while the player is choosing.
-  if (company->money() > 0 && company->money() < RawTotal(*company, order_.id, order_.num)) SetNum(0);
+  if (company->money() > 0 && company->money() < RawTotal(*company, id_, order().num)) num_.HoldToLimit();
 
-  SetText("root/Money", "单价:" + Fixed(RawPrice(*company, order_.id), 0));
-  SetText("root/Stock", "库存:" + ToolExent::ToUnitString(company->play.packet->getNum(order_.id)));
-  SetText("root/labNum", std::to_string(order_.num));
-  SetText("root/Totla", "总价:" + Fixed(RawTotal(*company, order_.id, order_.num), 0));
+  SetText("root/Money", "单价:" + Fixed(RawPrice(*company, id_), 0));
+  SetText("root/Stock", "库存:" + ToolExent::ToUnitString(company->play.packet->getNum(id_)));
+  SetTolta();
   RefreshBatchMarks(*company);
+}
+
+RawOrder BuyRawItem::order() const { return {id_, Saturate(num_.Value())}; }
+
+int BuyRawItem::Limit() const { return compay_ ? RawLimit(*compay_.Get(), id_) : 0; }
+
+void BuyRawItem::SetTolta() {
+  if (!compay_) return;
+  SetText("root/labNum", std::to_string(num_.Value()));
+  SetText("root/Totla", "总价:" + Fixed(RawTotal(*compay_.Get(), id_, order().num), 0));
 }
 
 void BuyRawItem::RefreshBatchMarks(const Company& company) {
@@ -79,23 +75,10 @@ void BuyRawItem::RefreshBatchMarks(const Company& company) {
   }
 }
 
-void BuyRawItem::SetNum(int dalte) {
-  if (!compay_) return;
-  const int limit = RawLimit(*compay_.Get(), order_.id);
-  order_.num = std::clamp(Saturate(int64_t{order_.num} + dalte), 0, limit);
-  slider_.SetValue(limit > 0 ? static_cast<float>(order_.num) / static_cast<float>(limit) : 0);
-}
-
-void BuyRawItem::SetShareOfLimit(float share) {
-  if (!compay_) return;
-  const int limit = RawLimit(*compay_.Get(), order_.id);
-  order_.num = std::min(Trunc(static_cast<float>(limit) * share), limit);
-}
-
 // In the tutorial a press is one step and no more.
 void BuyRawItem::ContinueTutorial() {
   if (!Guide::IsTutorialRunning()) return;
-  steps_.Stop();
+  num_.StopRepeating();
   Center().PlayGame();
   if (OnGuide) OnGuide();
 }
@@ -108,6 +91,7 @@ void BuyRawPanel::Init() {
 
 void BuyRawPanel::InitView(Company& company) {
   company_ = &company;
+  SetText("title", company.name + "采购原料");
   BuildRows(company, {});
   ScrollView(Child("Scroll View")).ScrollToTop();
   ShowView();

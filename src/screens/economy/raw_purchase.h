@@ -5,6 +5,7 @@
 
 #include "framework/popup.h"
 #include "framework/row_pool.h"
+#include "framework/stepper.h"
 #include "rules/economy/purchasing.h"
 
 namespace jiaye {
@@ -15,25 +16,25 @@ class BuyRawItem : public BaseGmManage {
   using BaseGmManage::BaseGmManage;
 
   void Init() override;
-  void InitShowView(Company& company, RawOrder order);
+  void InitShowView(Company& company, const RawOrder& order);
   void RefreshView() override;
 
-  const RawOrder& order() const { return order_; }
+  RawOrder order() const;
   ButtonExtend& SmallStepButton() const { return ButtonAt("root/add1"); }
 
   // Takes the tutorial on from the small step button.
   Action OnGuide;
 
  private:
-  void SetNum(int dalte);
-  void SetShareOfLimit(float share);
+  int Limit() const;
+  void SetTolta();
   void ContinueTutorial();
   void RefreshBatchMarks(const Company& company);
 
   Weak<Company> compay_;
-  RawOrder order_;
-  HoldToRepeat steps_;
-  Slider& slider_ = Child("root/Scrollbar").As<Slider>();
+  std::string id_;
+  Stepper num_{
+      Child("root"), [this] { return Limit(); }, [this] { SetTolta(); }, {"minus10", "minus1", "add1", "add10"}};
 };
 
 // The popup in which a company buys all its raw materials in one go. While it is open it follows the day's prices and

@@ -25,6 +25,8 @@ void BuildChangeSllot::ShowSelectComView() {
 }
 
 void BuildChangeSllot::RefreshList() {
+  // A time-back can undo the founding of the chosen company.
+  if (!Player().myPLine->isHaveTypeCom(nowSelect_)) nowSelect_.clear();
   rows_.HideAll();
   for (const auto& company : Player().myPLine->productLine) {
     const std::string& typeId = company->typeid_();

@@ -84,6 +84,7 @@ void RobotRacePanel::ShowView() {
 }
 
 void RobotRacePanel::HideView() {
+  if (BuildChangeSllot* picker = selCom_.Shown()) picker->HideView();
   BaseGmManage::HideView();
   StopReveal();
   Race().RevealAll();

@@ -38,7 +38,8 @@ class RobotRacePanel : public BaseGmManage {
   void StopReveal();
   void ShowPlayerRank();
 
-  OnDemand<BuildChangeSllot> selCom_ = AsPopup();
+  // The picker stands beside this screen, on the invest page.
+  OnDemand<BuildChangeSllot> selCom_{{ResourcePath::UIPopupPath, *GetSceneObject().Parent(), "ChangeSllot"}};
   VentureBar bar_{*this};
   Toggle& isAttention_ = Child("Toggle").As<Toggle>();
   Tween nextRevealStep_;
