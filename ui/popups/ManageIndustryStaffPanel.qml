@@ -28,6 +28,7 @@ Sheet {
         Stepper { objectName: "btns"; unit: "人"; hasMax: true }
         Rule {}
     }
+    Note { objectName: "noneIdle"; anchors.right: parent.right; height: 64; color: Theme.red; text: "没有空闲人员，要加人请先招募"; visible: false }
     SectionTitle { id: heading; anchors.top: staff.bottom; text: sheet.selling ? "销售什么" : "生产什么" }
     Note { anchors { right: parent.right; verticalCenter: heading.verticalCenter } text: "点选后立即更换" }
     ScrollView {

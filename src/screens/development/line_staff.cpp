@@ -44,6 +44,7 @@ void ManageIndustryStaffPanel::ShowStaff() {
   SetText("manageStaffPanel/btns/Num", std::to_string(num));
   SetText("manageStaffPanel/info/staffs", fmt::format("当前生产人员：{}/{}", num, quote.limit));
   SetText("manageStaffPanel/info/vacancyStaffs", fmt::format("空闲人员：{}", idle));
+  ShowChild("noneIdle", idle == 0 && num < quote.limit);
 }
 
 void ManageIndustryStaffPanel::RefreshProductions() {
