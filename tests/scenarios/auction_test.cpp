@@ -124,6 +124,17 @@ TEST_F(AuctionHouse, ABidBeyondTheCashWaitsForTheAnswerToItsDialog) {
   EXPECT_FALSE(StandsStill());
 }
 
+TEST_F(AuctionHouse, AnAngelFundThatIsGivenUpLetsTheSaleGoOnWithoutTheBid) {
+  EnterOn(2, 0);
+  game->Click("AuctionPanel/btnStart");
+  Click("AuctionPanel/Auctionbtns/addbtn");
+  Choose("天使资金");
+  Choose("放弃奖励");
+  DismissDialogs();
+  EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/state"), "他人出价");
+  EXPECT_FALSE(StandsStill());
+}
+
 TEST_F(AuctionHouse, TheAngelFundRepeatsTheBidThatFellShort) {
   EnterOn(2, 0);
   Player().GetMoney(Player().auction->PriceAfter(Lot(0), 1) - 10);

@@ -69,7 +69,7 @@ TEST_F(CollectionPage, AchievementsCompleteAndAreListedByChain) {
 
 TEST_F(CollectionPage, ItsSoundSwitchShowsWhatWasSetElsewhereAndIsRemembered) {
   const std::string sound = Box("BtnAuction/uppanel/btnround/btn");
-  const auto isOn = [&] { return Center().Child(sound).As<Toggle>().IsOn(); };
+  const auto isOn = [&] { return Center().Child(Box("BtnAuction/uppanel/btnround/Slider")).GetNumber("on") != 0; };
   Click("HomeFrame/Buttons/btnBar");
   MusicManage::Single().ToggleAndStoreMute();
   Click("HomeFrame/Buttons/btnStoreroom");

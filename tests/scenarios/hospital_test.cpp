@@ -2,6 +2,7 @@
 #include "data/unit.h"
 #include "data/xml_data.h"
 #include "rules/economy/company_list.h"
+#include "rules/economy/player_packet.h"
 #include "scenarios/scenario.h"
 #include "scenarios/venture_states.h"
 #include "screens/shell/game_center.h"
@@ -85,9 +86,9 @@ TEST_F(HospitalScenario, AnUpgradeCountsDownInTheOpenPopupAndThenOffersTheNextLe
   VisitFrom([](PlayerInfo& play) { play.GetMoney(1e7); });
   EXPECT_EQ(Info("Progress/hpB"), fmt::format("{0}/{0}", Hospital().MaxHp())) << "nothing is lost during the grace";
   Click("HospitalPanel/techMedicineBtn");
-  EXPECT_FALSE(game->IsShown("TechMedicinePanel/Content/item (3)"));
+  EXPECT_FALSE(game->IsShown("HospitalPanel/techMedicinePanel/Content/item (3)"));
 
-  const std::string row = "TechMedicinePanel/Content/item (1)/";
+  const std::string row = "HospitalPanel/techMedicinePanel/Content/item (1)/";
   const int days = Hospital().technologies().Describe(HospitalTechnologies::kSurgery).days;
   const int effect = Hospital().hosSurgery();
   Click(row + "Button");
@@ -110,6 +111,8 @@ TEST_F(HospitalScenario, RobotResearchOpensOnItsDayAndRunsOneLevelAtATime) {
   Click("HospitalPanel/techRobatBtn");
   EXPECT_NE(Dialog(), "");
   EXPECT_FALSE(game->IsShown("RobotTechPanel"));
+  const auto status = [this] { return game->Text("HospitalPanel/techRobatBtn/status"); };
+  EXPECT_TRUE(status().ends_with("开放"));
 
   VisitFrom([](PlayerInfo& play) {
     UnlockEverything(play);
@@ -118,6 +121,7 @@ TEST_F(HospitalScenario, RobotResearchOpensOnItsDayAndRunsOneLevelAtATime) {
     EditRobots(play, [](auto& data) { data.Skill[2].Lv = Unit::GameEndLv; });
   });
   const std::string score = game->Text("HospitalPanel/techRobatBtn/curScoreText");
+  EXPECT_TRUE(status().starts_with("实验室空闲"));
   const auto row = [](int index, std::string_view part) {
     return fmt::format("RobotTechPanel/Scroll View/Viewport/Content/StockItem[{}]/{}", index, part);
   };
@@ -130,6 +134,7 @@ TEST_F(HospitalScenario, RobotResearchOpensOnItsDayAndRunsOneLevelAtATime) {
   const int days = Player().robotManage->research().Describe("2").days;
   Click(row(1, "Button"));
   EXPECT_EQ(game->Text(row(1, "lastTime")), fmt::format("剩余{}天", days));
+  EXPECT_TRUE(status().ends_with(fmt::format("研究中，剩余{}天", days)));
   Click(row(4, "Button"));
   EXPECT_EQ(Dialog(), "尚有机器人科技正在研发中，无法开始新的研发");
   Choose("确定");
@@ -138,6 +143,29 @@ TEST_F(HospitalScenario, RobotResearchOpensOnItsDayAndRunsOneLevelAtATime) {
   EXPECT_TRUE(game->Text(row(1, "name")).ends_with("    等级:1"));
   EXPECT_TRUE(game->IsShown(row(1, "Button")));
   EXPECT_NE(game->Text("HospitalPanel/techRobatBtn/curScoreText"), score);
+  EXPECT_EQ(game->Text("HospitalPanel/expressionPanel/expression (0)/level"), "1/50");
+  EXPECT_EQ(game->Text("HospitalPanel/techRobatBtn/goal"), "唤醒进度:51/250");
+}
+
+TEST_F(HospitalScenario, TheWarningOffersAHeartPillUntilItsAdvertIsWatchedToTheEnd) {
+  VisitFrom([](PlayerInfo& play) { SetIllness(play, IllnessState::Stable, 20); });
+  const auto pills = [] { return Player().collect->getNum(Unit::lifeUp); };
+  PassDays(1);
+  Choose("观看广告");
+  Choose("放弃奖励");
+  DismissDialogs();
+  EXPECT_EQ(pills(), 0);
+
+  PassDays(1);
+  Choose("观看广告");
+  while (game->IsShown("Host/Advert")) game->Wait(100);
+  game->Wait(400);
+  DismissDialogs();
+  EXPECT_EQ(pills(), 1);
+
+  PassDays(1);
+  EXPECT_NE(Dialog(), "");
+  EXPECT_ANY_THROW(Choose("观看广告"));
 }
 
 TEST_F(HospitalScenario, ARescueLeavesTheWardInViewAndAPillByHandLeadsBackToIt) {

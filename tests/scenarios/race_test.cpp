@@ -2,6 +2,7 @@
 #include "scenarios/scenario.h"
 #include "scenarios/venture_states.h"
 #include "screens/shell/game_center.h"
+#include "screens/stock/invest_page.h"
 
 namespace jiaye {
 namespace {
@@ -70,9 +71,11 @@ TEST_F(RaceScenario, AWinIsUnveiledFromTheThirdPlaceUpAndOnlyOnce) {
   EXPECT_TRUE(game->IsShown("RobotRacePanel/Podium/place3"));
   EXPECT_FALSE(game->IsShown("RobotRacePanel/Podium/place1"));
   EXPECT_EQ(Text("HouseGrid/lane9/money"), "比赛中...");
-  EXPECT_EQ(Prize(), "神秘奖励");
+  const SceneObject& screen = Center().investPanel->Child("RobotRacePanel");
+  EXPECT_TRUE(screen.GetNumber("isSecret"));
 
   game->Wait(kRevealMilliseconds);
+  EXPECT_FALSE(screen.GetNumber("isSecret"));
   const std::string gift = Race().RaceData().playergift;
   EXPECT_EQ(Dialog(), "恭喜您获得了1名，已获得奖励\n " + gift);
   Choose("确定");

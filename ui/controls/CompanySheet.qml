@@ -11,7 +11,7 @@ Sheet {
 
     bodyHeight: area.y + areaHeight
 
-    RoundButton { objectName: "helpBtn"; x: -22; y: -152; visible: sheet.hasHelp }
+    SheetHelp { visible: sheet.hasHelp }
     RoundButton { objectName: "backBtn"; x: parent.width - width + 22; y: -152; text: "×" }
     Item {
         y: -8

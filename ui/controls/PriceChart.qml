@@ -5,6 +5,9 @@ import QtQuick
 Chart {
     id: chart
 
+    // Said before the values of the two extremes.
+    property string extremePrefix: ""
+
     component Guide: Row {
         property int row
 
@@ -21,6 +24,7 @@ Chart {
 
         property real pointX
         property real pointY
+        property alias caption: caption.text
         readonly property real level: parent.height * (1 - pointY)
 
         x: parent.width - width - 8
@@ -30,6 +34,7 @@ Chart {
         styleColor: Theme.paperLight
         visible: false
 
+        Note { id: caption; anchors { right: parent.left; rightMargin: 8 } height: parent.height; color: label.color; style: Text.Outline; styleColor: Theme.paperLight }
         Rule {
             x: label.parent.width * label.pointX - label.x
             y: label.level - label.y
@@ -48,8 +53,8 @@ Chart {
     Guide { objectName: "xu_4"; row: 8 }
     Rule { objectName: "zhong"; y: chart.height / 2; z: -1; color: Theme.goldDark }
     // One above its line and one below, so that they never meet. Where the frame is in the way, they step outside it.
-    Extreme { objectName: "dataitem_0"; y: level < height + 10 ? -height - 4 : level - height - 10 }
-    Extreme { objectName: "dataitem_1"; y: level + height + 10 > chart.height ? chart.height + 2 : level + 10 }
+    Extreme { objectName: "dataitem_0"; caption: chart.extremePrefix + "最高"; y: level < height + 10 ? -height - 4 : level - height - 10 }
+    Extreme { objectName: "dataitem_1"; caption: chart.extremePrefix + "最低"; y: level + height + 10 > chart.height ? chart.height + 2 : level + 10 }
     Rectangle {
         property real pointX
         property real pointY

@@ -84,7 +84,7 @@ Item {
         SectionTitle { id: title; objectName: "Text"; text: "拍卖会" }
         Note { objectName: "info"; anchors { left: title.right; leftMargin: Theme.gap } height: title.height }
         Toggle { objectName: "Toggle"; anchors { right: parent.right; rightMargin: Theme.touch } text: "消息提醒" }
-        Note { objectName: "tipText"; anchors.horizontalCenter: parent.horizontalCenter; y: sale.buttonsTop + 110; text: "中途离场将视为放弃本次拍卖" }
+        Note { objectName: "tipText"; anchors.horizontalCenter: parent.horizontalCenter; y: sale.buttonsTop + 110; text: farewell.visible ? "拍到的藏品都在储藏间里" : "中途离场将视为放弃本次拍卖" }
     }
     RoundButton { objectName: "helpbtn"; anchors { right: parent.right; rightMargin: -Theme.gap } }
 

@@ -4,6 +4,8 @@ import QtQuick
 Item {
     id: figures
 
+    property alias extremePrefix: chart.extremePrefix
+
     component Record: Note {
         anchors.right: parent.right
         width: 430
@@ -27,7 +29,7 @@ Item {
         Record { objectName: "pastaverage"; y: 104 }
         Entry { objectName: "yingli"; x: width + 2 * Theme.padding; y: holding.y + 82; font.bold: true }
     }
-    PriceChart { x: axisWidth; y: 210; width: parent.width - x; height: holding.y - y - 54 }
+    PriceChart { id: chart; x: axisWidth; y: 210; width: parent.width - x; height: holding.y - y - 54 }
     Item {
         objectName: "info"
         anchors.fill: holding

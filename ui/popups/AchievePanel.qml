@@ -29,7 +29,7 @@ Sheet {
     title: "成就"
     bodyHeight: height - 420
 
-    RoundButton { objectName: "helpBtn"; anchors { right: parent.right; rightMargin: -22 } y: -152 }
+    SheetHelp {}
     Row {
         objectName: "btns"
         y: -Theme.gap

@@ -20,7 +20,7 @@ Sheet {
             }
         }
     }
-    RoundButton { objectName: "helpBtn"; x: -22; y: -152 }
+    SheetHelp {}
     Toggle { objectName: "Toggle"; anchors.bottom: parent.bottom; text: "消息提醒" }
     Button { objectName: "backBtn"; anchors.right: parent.right; anchors.bottom: parent.bottom; text: "返回" }
 }

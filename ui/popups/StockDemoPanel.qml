@@ -31,11 +31,5 @@ Sheet {
         }
         Label { objectName: "refusal"; y: 226; width: parent.width; height: 80; color: Theme.red; font.bold: true }
     }
-    Row {
-        anchors { right: parent.right; bottom: parent.bottom }
-        spacing: Theme.gap
-
-        Button { objectName: "back"; text: "取消" }
-        Button { objectName: "ok"; kind: "main"; text: "确定" }
-    }
+    ConfirmRow { cancelName: "back"; confirmName: "ok" }
 }

@@ -6,8 +6,8 @@ Sheet {
     titleName: "name"
     bodyHeight: 1270
 
-    RoundButton { objectName: "btnhelp"; anchors.right: parent.right; anchors.rightMargin: -22; y: -152 }
-    StockFigures { width: parent.width; height: parent.height - Theme.touch - Theme.padding }
+    SheetHelp { objectName: "btnhelp" }
+    StockFigures { width: parent.width; height: parent.height - Theme.touch - Theme.padding; extremePrefix: "历史" }
     Button { objectName: "back"; anchors.bottom: parent.bottom; text: "返回" }
     Row {
         anchors { right: parent.right; bottom: parent.bottom }

@@ -23,7 +23,7 @@ Sheet {
             }
         }
     }
-    RoundButton { objectName: "helpBtn"; x: -22; y: -152 }
+    SheetHelp {}
     Note { anchors.bottom: parent.bottom; height: Theme.touch; text: "升级使用个人资金，几项可以同时进行" }
     Button { objectName: "backBtn"; anchors.right: parent.right; anchors.bottom: parent.bottom; text: "返回" }
 }

@@ -23,12 +23,5 @@ Sheet {
             }
         }
     }
-    Row {
-        id: buttons
-        anchors { right: parent.right; bottom: parent.bottom }
-        spacing: Theme.gap
-
-        Button { objectName: "btnCancel"; text: "取消" }
-        Button { objectName: "btnCreate"; kind: "main"; text: "使用" }
-    }
+    ConfirmRow { id: buttons; cancelName: "btnCancel"; confirmName: "btnCreate"; confirmText: "使用" }
 }

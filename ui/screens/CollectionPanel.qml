@@ -7,7 +7,6 @@ Page {
     component BoxHead: Item {
         property alias icon: picture.name
         property alias title: heading.text
-        property bool leadsOn: true
 
         objectName: "uppanel"
         width: parent.width
@@ -15,8 +14,15 @@ Page {
 
         Picture { id: picture; width: 96; height: 96 }
         Heading { id: heading; x: 116; height: 96; font.pixelSize: Theme.titleText }
-        Heading { anchors.right: parent.right; height: 90; text: "›"; font.family: Theme.sans; font.pixelSize: 74; color: Theme.inkSoft; visible: parent.leadsOn }
         Rule { anchors.bottom: parent.bottom }
+    }
+
+    component Box: Door {
+        default property alias content: body.data
+
+        arrowY: 78
+
+        Item { id: body; anchors { fill: parent; margins: Theme.padding } }
     }
 
     component Latest: Item {
@@ -73,7 +79,7 @@ Page {
             anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.tabBarHeight + Theme.gap }
 
             Picture { id: cabinet; name: "Scene/storeroom"; width: parent.width; height: width * 0.36; visible: list.height > 1600 }
-            ListRow {
+            Box {
                 objectName: "BtnStoreroom"
                 height: list.boxHeight
 
@@ -86,7 +92,7 @@ Page {
                 NothingYet { objectName: "without"; y: (parent.height + 136 - height) / 2; text: "还没有藏品，去拍卖会看看吧" }
                 LatestThree {}
             }
-            ListRow {
+            Box {
                 objectName: "BtnAchievement"
                 height: list.boxHeight
 
@@ -119,10 +125,14 @@ Page {
                     BoxHead {
                         icon: "Ui/produce"
                         title: "设置"
-                        leadsOn: false
 
                         Note { objectName: "data"; x: 250; height: 100 }
-                        Group { objectName: "btnround"; Toggle { objectName: "btn"; anchors.right: parent.right; y: -6; text: "声音" } }
+                        Group {
+                            objectName: "btnround"
+
+                            Toggle { id: sound; objectName: "Slider"; anchors.right: parent.right; y: -6; text: "声音" }
+                            Pressable { objectName: "btn"; anchors.fill: sound }
+                        }
                     }
                     Row {
                         objectName: "btns"

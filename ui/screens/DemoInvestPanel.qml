@@ -113,13 +113,7 @@ Group {
                 }
             }
         }
-        Row {
-            anchors { right: parent.right; bottom: parent.bottom }
-            spacing: Theme.gap
-
-            Button { objectName: "back"; text: "取消" }
-            Button { objectName: "ok"; kind: "main"; text: "上市" }
-        }
+        ConfirmRow { cancelName: "back"; confirmName: "ok"; confirmText: "上市" }
     }
     TabBar {
         objectName: "Bottom"

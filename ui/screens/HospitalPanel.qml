@@ -28,29 +28,38 @@ Page {
         width: parent.width
         height: parent.height / 2
 
-        Picture { id: picture; x: 24; anchors.verticalCenter: parent.verticalCenter; width: 96; height: 96 }
-        Label { id: terms; x: 144; width: button.x - x; height: parent.height; font.pixelSize: Theme.smallText }
+        Picture { id: picture; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 84; height: 84 }
+        Label { id: terms; x: 120; width: button.x - x; height: parent.height; font.pixelSize: Theme.smallText }
         Button {
             id: button
 
             property bool advised: false
 
-            anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+            width: 170
             kind: advised ? "main" : "plain"
         }
     }
 
+    // One robot technology: its mood, its name, and how far it has come.
     component Face: Picture {
-        width: 80
-        height: 80
+        id: face
 
-        Note { objectName: "name"; anchors.horizontalCenter: parent.horizontalCenter; y: 78 }
-    }
+        property bool isResearched: false
 
-    component Laboratory: ListRow {
-        property alias text: title.text
+        width: 72
+        height: 72
 
-        Heading { id: title; y: -18 }
+        Note { objectName: "name"; x: 80; height: parent.height; color: face.isResearched ? Theme.red : Theme.ink; font.bold: face.isResearched }
+        Bar {
+            y: 78
+            width: 178
+            height: 42
+            border.color: face.isResearched ? Theme.red : Theme.rule
+
+            Fill { objectName: "progress"; anchors.margins: Theme.hairline }
+            Note { objectName: "level"; anchors.centerIn: parent; color: Theme.ink; font.bold: true }
+        }
     }
 
     Item {
@@ -129,37 +138,53 @@ Page {
             id: treatments
             objectName: "operationPanel"
             anchors { bottom: robot.top; bottomMargin: 16 }
-            width: parent.width
+            width: parent.width - 252
             height: 256 + 1.5 * page.spare
 
             Treatment { icon: "Ui/surgery"; termsName: "operation"; buttonName: "BtnOperation"; buttonText: "手术" }
             Rule { x: 24; y: parent.height / 2; width: parent.width - 48 }
             Treatment { y: height; icon: "Ui/medicine"; termsName: "medcine"; buttonName: "BtnMedcine"; buttonText: "用药" }
         }
-        Laboratory {
+        Door {
             objectName: "techMedicineBtn"
-            anchors.top: robot.top
-            width: 290
-            height: robot.height
-            text: "医疗科技 ›"
+            anchors { right: parent.right; top: treatments.top; bottom: treatments.bottom }
+            width: 236
+            arrowY: 48
 
-            Picture { name: "Ui/research"; anchors.horizontalCenter: parent.horizontalCenter; y: 50 + page.spare / 2; width: 80; height: 80 }
-            Note { anchors.horizontalCenter: parent.horizontalCenter; y: 128 + page.spare / 2; text: "延续父亲生命" }
+            Heading { x: 20; y: 14; height: 64; font.pixelSize: Theme.bodyText; text: "医疗科技" }
+            Picture { name: "Ui/research"; anchors.centerIn: parent; anchors.verticalCenterOffset: 4; width: 96; height: 96 }
+            Note { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } text: "延续父亲生命" }
         }
-        Laboratory {
+        Door {
             id: robot
-            objectName: "techRobatBtn"
-            anchors { right: parent.right; bottom: buttons.top; bottomMargin: 14 }
-            width: parent.width - 306
-            height: 214 + page.spare
-            text: "机器人科技 ›"
 
-            Label { objectName: "curScoreText"; anchors.right: parent.right; y: -14; font.bold: true; color: Theme.red }
+            property bool isIdle: false
+
+            objectName: "techRobatBtn"
+            anchors { bottom: buttons.top; bottomMargin: 14 }
+            height: 264 + page.spare
+            arrowY: 46 + page.spare / 6
+
+            Item {
+                anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 12 + page.spare / 6; bottomMargin: 8 + page.spare / 6 }
+
+                Heading { height: 64; text: "机器人科技" }
+                Tag {
+                    objectName: "status"
+                    anchors { right: parent.right; rightMargin: 50 }
+                    y: 6
+                    color: robot.isIdle ? Theme.red : Theme.goldLight
+                    textColor: robot.isIdle ? Theme.paperLight : Theme.goldDark
+                }
+                Note { id: goal; objectName: "goal"; anchors.bottom: parent.bottom; color: Theme.red; font.bold: true }
+                Note { anchors { left: goal.right; leftMargin: Theme.gap; bottom: parent.bottom } text: "五项满级，父亲就能醒来" }
+                Note { objectName: "curScoreText"; anchors { right: parent.right; bottom: parent.bottom } color: Theme.ink }
+            }
         }
         Row {
             objectName: "expressionPanel"
-            anchors { horizontalCenter: robot.horizontalCenter; top: robot.top; topMargin: 78 + page.spare / 2 }
-            spacing: 58
+            anchors { left: robot.left; leftMargin: 24; top: robot.top; topMargin: 82 + page.spare / 2 }
+            spacing: 126
 
             Face { objectName: "expression (0)" }
             Face { objectName: "expression (1)" }

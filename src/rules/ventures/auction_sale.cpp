@@ -1,5 +1,6 @@
 #include "rules/ventures/auction_sale.h"
 
+#include "core/log.h"
 #include "rules/journal/message_log.h"
 #include "rules/player_info.h"
 #include "rules/rewards/achievements.h"
@@ -162,6 +163,7 @@ void AuctionSale::OtherWantBuy() {
 // A player who has spent the cash since bidding goes without the lot.
 void AuctionSale::CloseLot() {
   if (StateOf(Lot()) == LotState::RivalLeads) {
+    Log::Info("without Auction");
     SetState(Lot(), LotState::Lost);
   } else if (play_.UseMoney(NowPrice())) {
     SetState(Lot(), LotState::Won);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/log.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "data/paths.h"
@@ -180,6 +181,7 @@ void HospitalManage::StartWorsenEvent(const Worsening& worsening, std::string_vi
   play_.message->addMessage(news, MessageType::Hospital, ConfigId::Message::hospital_worse);
   const int arrearsFactor = bills_.isPay() ? 1 : 2;
   AddTo(data_.Hosdown, arrearsFactor * (int64_t{data_.Worsendown} + worsening.downup));
+  Log::Info(fmt::format("病情恶化当前值{}", data_.Hosdown));
   AddTo(data_.Hossurgery, -int64_t{data_.Worsensurgery} - worsening.surgeryup);
   AddTo(data_.HosMedcine, -int64_t{data_.Worsenmed});
   InitWorsenEvent(ordinary_);

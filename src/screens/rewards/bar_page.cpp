@@ -21,6 +21,15 @@ std::string EnergyText(int energy, int full) { return fmt::format("积累次数�
 
 }  // namespace
 
+void BarMessageItem::InitShow(const ShopRow& shown, Action onClick) const {
+  SetSprite("Image", LoadBarIcon(std::to_string(shown.icon + 1)));
+  SetText("Mtype", shown.title);
+  SetText("Accuracy", shown.amount);
+  SetText("Desc", shown.description);
+  SetText("Button/Text", shown.button);
+  OnClick("Button", std::move(onClick));
+}
+
 void BarPanel::Init() {
   OnClick("Scroll View/Viewport/Content/btn/BtnHelp", [] { AndroidSDK::GetSinagle().ShowFAQS(); });
   OnClick("Scroll View/Viewport/Content/btn/btnShare", [] { Center().sharePanel->InitShow(shareType::shareNews); });
@@ -88,14 +97,9 @@ void BarPanel::AddConfigItem(std::string_view id) {
 
 // Gives the row's button.
 ButtonExtend& BarPanel::AddItme(const ShopRow& shown, Action onClick) {
-  BaseGmManage& row = prefabItem_.Instantiate();
+  BarMessageItem& row = prefabItem_.Instantiate();
   row.GetSceneObject().SetAsLastSibling();
-  row.SetSprite("Image", LoadBarIcon(std::to_string(shown.icon + 1)));
-  row.SetText("Mtype", shown.title);
-  row.SetText("Accuracy", shown.amount);
-  row.SetText("Desc", shown.description);
-  row.SetText("Button/Text", shown.button);
-  row.OnClick("Button", std::move(onClick));
+  row.InitShow(shown, std::move(onClick));
   return row.ButtonAt("Button");
 }
 

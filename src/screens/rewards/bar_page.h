@@ -10,6 +10,14 @@ namespace jiaye {
 enum class AdAwardType;
 struct ShopRow;
 
+// One advert or one product on the bar's list.
+class BarMessageItem : public BaseGmManage {
+ public:
+  using BaseGmManage::BaseGmManage;
+
+  void InitShow(const ShopRow& shown, Action onClick) const;
+};
+
 // The bar: the board of rewarded adverts, and below it the shop.
 class BarPanel : public BaseGmManage {
  public:
@@ -26,7 +34,7 @@ class BarPanel : public BaseGmManage {
   ButtonExtend& AddItme(const ShopRow& shown, Action onClick);
 
   SceneObject& list_ = Child("Scroll View/Viewport/Content");
-  ItemManage<> prefabItem_{list_.Find("BarItem")};
+  ItemManage<BarMessageItem> prefabItem_{list_.Find("BarItem")};
   ButtonExtend& btnMusic_ = list_.Find("btn/btnMusic").As<ButtonExtend>();
   Toggle& toggle_ = Child("Toggle").As<Toggle>();
 };

@@ -7,7 +7,6 @@
 #include "framework/icons.h"
 #include "framework/music.h"
 #include "rules/economy/player_packet.h"
-#include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
 #include "rules/rewards/achievements.h"
 #include "rules/rewards/bridge.h"
@@ -20,7 +19,6 @@ namespace jiaye {
 namespace {
 
 constexpr size_t kLatestRows = 3;
-constexpr std::string_view kSoundSwitch = "BtnAuction/uppanel/btnround/btn";
 
 // One line of a box's latest news.
 struct Latest {
@@ -47,15 +45,19 @@ void ShowLatest(const SceneObject& panel, const std::vector<Latest>& lines) {
 }  // namespace
 
 void CollectionPanel::Init() {
-  boxes_.OnClick("BtnStoreroom", [this] { OpenStoreroom(); });
+  BindFeature(boxes_.ButtonAt("BtnStoreroom"), ConfigId::UnLock::collect, [this] {
+    auctionPanel->InitCollect();
+    ShowFirstTip(ConfigId::firstID::collect);
+  });
   boxes_.OnClick("BtnAchievement", [this] { achievePanel_->ShowView(); });
   InitSettings();
 }
 
 void CollectionPanel::InitSettings() {
   boxes_.SetText("BtnAuction/uppanel/data", "当前版本: " + Unit::vision);
-  boxes_.Child(kSoundSwitch).As<Toggle>().onValueChanged.Subscribe(*this, [](bool) {
+  boxes_.OnClick("BtnAuction/uppanel/btnround/btn", [this] {
     MusicManage::Single().ToggleAndStoreMute();
+    RefreshSound();
   });
   boxes_.OnClick("BtnAuction/btns/btnproduction", [this] { productionPanel_->InitShow(); });
   boxes_.OnClick("BtnAuction/btns/btnCode", [] { Center().codePanel->InitShow(); });
@@ -63,40 +65,21 @@ void CollectionPanel::InitSettings() {
   boxes_.OnClick("BtnAuction/btns/btnhelp", [] { AndroidSDK::GetSinagle().ShowFAQS(); });
 }
 
-void CollectionPanel::ShowView() {
-  SetActive(true);
-  SetButtonPanel(true);
-}
-
-void CollectionPanel::HideView() {
-  if (AuctionPanel* storeroom = auctionPanel_.Shown()) storeroom->SetActive(false);
-  ShowChild("Bottom", false);
-  SetActive(false);
-}
-
 void CollectionPanel::RefreshView() {
   RefreshAuction();
   RefreshAchievementPanel();
   InitCollectauctionPanel();
-  // The bar has a sound switch too.
-  boxes_.Child(kSoundSwitch).As<Toggle>().SetOn(!MusicManage::Single().AllMute());
+  RefreshSound();
+}
+
+// The bar has a sound switch too, so this one keeps no state of its own.
+void CollectionPanel::RefreshSound() {
+  boxes_.Child("BtnAuction/uppanel/btnround/Slider").Set("on", !MusicManage::Single().AllMute());
 }
 
 void CollectionPanel::SetButtonPanel(bool isActive) {
   ShowChild("Buttons", isActive);
   if (isActive) RefreshView();
-}
-
-void CollectionPanel::InitCollectauctionPanel() {
-  if (AuctionPanel* storeroom = auctionPanel_.Shown()) storeroom->RefreshView();
-}
-
-void CollectionPanel::OpenStoreroom() {
-  UnLockManage& unlocks = *Player().unLockManage;
-  if (!unlocks.GetUnLockState(ConfigId::UnLock::collect, true)) return;
-  auctionPanel_->InitCollect();
-  unlocks.SetShowFirstTips(ConfigId::firstID::collect);
-  SetButtonPanel(false);
 }
 
 void CollectionPanel::RefreshAuction() {

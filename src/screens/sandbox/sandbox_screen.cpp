@@ -38,7 +38,7 @@ void DemoInvestPanel::Init() {
   OnClick("Buttons/Btnunluck", [this] { Show(View::Listing); });
   OnClick("Buttons/BtnSetTime", [this] { Show(View::DateDialog); });
 
-  stockpanel_.OnStockClicked.Subscribe(*this, [this](const std::string& id) {
+  stockpanel_.listPanel.OnStockClicked.Subscribe(*this, [this](const std::string& id) {
     infopanel_.stockId = id;
     Show(View::Detail);
   });
@@ -51,7 +51,7 @@ void DemoInvestPanel::Init() {
 void DemoInvestPanel::Show(View view) {
   view_ = view;
   ShowChild("Buttons", view == View::Buttons);
-  ShowChild("StockPanel", view == View::List);
+  stockpanel_.SetActive(view == View::List);
   infopanel_.SetActive(view == View::Detail);
   view == View::Listing ? stockUnluck_.ShowView() : stockUnluck_.HideView();
   if (view == View::DateDialog) stockDemoPanel_->InitShow();
@@ -64,7 +64,7 @@ void DemoInvestPanel::GoBack() { Show(view_ == View::Detail ? View::List : View:
 void DemoInvestPanel::RefreshView() {
   const Date today = market_.time();
   SetText("date", fmt::format("{}年{}月{}日", YearOf(today), MonthOf(today), DayOf(today)));
-  if (view_ == View::List) stockpanel_.RefreshList(market_);
+  if (view_ == View::List) stockpanel_.RefreshView();
   if (view_ == View::Detail) infopanel_.RefreshView();
   if (view_ != View::Buttons) return;
   ShowIndex(*this, "Buttons/BtnStock/info/allnum", "Buttons/BtnStock/info/zhishu", market_);

@@ -29,7 +29,7 @@ class DemoInvestPanel : public BaseGmManage {
 
   StockListDemoClass& market_ = StockListDemoClass::getMe();
   PriceChart linePanel_{Child("Buttons/BtnStock/chart")};
-  StockTable& stockpanel_ = Attach<StockTable>(Child("StockPanel/StockList"));
+  Demopanel& stockpanel_ = Attach<Demopanel>(Child("StockPanel"));
   DemoInfoPanel& infopanel_ = Attach<DemoInfoPanel>(Child("StockInfoPanel"));
   ListingView& stockUnluck_ = Attach<ListingView>(Child("StockUnluck"));
   OnDemand<StockDemoPanel> stockDemoPanel_ = AsPopup();

@@ -9,6 +9,16 @@
 
 namespace jiaye {
 
+// The sandbox's stock list.
+class Demopanel : public BaseGmManage {
+ public:
+  using BaseGmManage::BaseGmManage;
+
+  void RefreshView() override { listPanel.RefreshList(StockListDemoClass::getMe()); }
+
+  StockTable& listPanel = Attach<StockTable>(Child("StockList"));
+};
+
 // One stock of the sandbox, with its figures and its chart.
 class DemoInfoPanel : public BaseGmManage {
  public:

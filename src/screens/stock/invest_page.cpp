@@ -8,7 +8,6 @@
 #include "rules/stock/stock_list.h"
 #include "rules/ventures/auction.h"
 #include "rules/ventures/robot_race.h"
-#include "screens/economy/company_chooser.h"
 #include "screens/stock/quotes.h"
 #include "screens/stock/stock_screen.h"
 #include "screens/ventures/auction_screen.h"
@@ -42,34 +41,22 @@ void ExplainPrize() {
 
 void InvestPanel::Init() {
   btnsPanel_.OnClick("BtnStock", [this] { OnclickStock(); });
-  BindEntry("BtnHorse", feature::horseRace, [this] { OnclickRace(); });
-  BindEntry("BtnAuction", feature::auction, [this] { OnclickAuction(); });
-  BindEntry("BtnStoreroom", feature::collect, [this] { ShowColloctPanel(StoreroomCaller::None, {}); });
+  BindFeature(btnsPanel_.ButtonAt("BtnHorse"), feature::horseRace, [this] { OnclickRace(); });
+  BindFeature(btnsPanel_.ButtonAt("BtnAuction"), feature::auction, [this] { OnclickAuction(); });
+  BindFeature(btnsPanel_.ButtonAt("BtnStoreroom"), feature::collect,
+              [this] { ShowColloctPanel(StoreroomCaller::None, {}); });
 
-  for (const std::string bar : {"Buttons/btns", "Bottom/Auctionbtn"}) {
-    OnClick(bar + "/btnmoneyIn", [] { Center().companyChooser->CreatPanel(true); });
-    OnClick(bar + "/btnmoneyOut", [] { Center().companyChooser->CreatPanel(false); });
-  }
+  BindTransfers("Buttons/btns");
+  BindTransfers("Bottom/Auctionbtn");
   OnClick("Buttons/btns/btnhelp", [] { Hint().ShowDescribeHint("uiInvestPanel"); });
   OnClick("Bottom/Auctionbtn/usetool", [] { Center().ShowColloctPanel(StoreroomCaller::StockList); });
   OnClick("Bottom/Robotbtn/btns/xiaoshou", ExplainSalesBonus);
   OnClick("Bottom/Robotbtn/btns/reward", ExplainPrize);
 }
 
-void InvestPanel::BindEntry(std::string_view entry, std::string_view feature, Action open) {
-  btnsPanel_.OnClick(entry, [feature, open = std::move(open)] {
-    if (Player().unLockManage->GetUnLockState(feature, true)) open();
-  });
-}
-
-void InvestPanel::ShowView() {
-  BaseGmManage::ShowView();
-  SetButtonPanel(true);
-}
-
 void InvestPanel::HideView() {
-  const std::initializer_list<BaseGmManage*> inner{auctionPanel.Shown(), stockPanel_.Shown(), robotManage_.Shown()};
-  BaseGmManage::HideView();
+  const std::initializer_list<BaseGmManage*> inner{stockPanel_.Shown(), robotManage_.Shown()};
+  VenturePage::HideView();
   for (BaseGmManage* screen : inner) {
     if (screen) screen->HideView();
   }
@@ -78,7 +65,7 @@ void InvestPanel::HideView() {
 void InvestPanel::RefreshView() {
   RefreshHub();
   if (RobotRacePanel* race = robotManage_.Shown()) race->InitShow();
-  if (AuctionPanel* auction = auctionPanel.Shown()) auction->RefreshView();
+  InitCollectauctionPanel();
   RefreshStockList();
 }
 
@@ -89,31 +76,22 @@ void InvestPanel::SetButtonPanel(bool isActive) {
 
 void InvestPanel::OnclickStock() {
   stockPanel_->ShowView();
-  LeaveHub(tip::stock);
+  ShowFirstTip(tip::stock);
 }
 
 void InvestPanel::OnclickRace() {
   robotManage_->ShowView();
-  LeaveHub(tip::horseRace);
+  ShowFirstTip(tip::horseRace);
 }
 
 void InvestPanel::OnclickAuction() {
   auctionPanel->ShowView();
-  LeaveHub(tip::auction);
+  ShowFirstTip(tip::auction);
 }
 
 void InvestPanel::ShowColloctPanel(StoreroomCaller caller, std::string_view companyType) {
   auctionPanel->InitCollect(caller, companyType);
-  LeaveHub(tip::collect);
-}
-
-void InvestPanel::LeaveHub(std::string_view firstTip) {
-  Player().unLockManage->SetShowFirstTips(firstTip);
-  SetButtonPanel(false);
-}
-
-void InvestPanel::InitCollectauctionPanel() {
-  if (AuctionPanel* storeroom = auctionPanel.Shown()) storeroom->RefreshView();
+  ShowFirstTip(tip::collect);
 }
 
 void InvestPanel::RefreshStockList() {

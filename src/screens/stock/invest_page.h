@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "framework/screen.h"
 #include "screens/shell/game_center.h"
 #include "screens/stock/price_chart.h"
+#include "screens/ventures/venture_page.h"
 
 namespace jiaye {
 
@@ -14,33 +14,26 @@ class StockPanel;
 
 // The invest page: a hub that leads to the stock market, the robot race, the auction house and the storeroom, each of
 // which opens in its place.
-class InvestPanel : public BaseGmManage {
+class InvestPanel : public VenturePage {
  public:
-  using BaseGmManage::BaseGmManage;
+  using VenturePage::VenturePage;
 
   void Init() override;
-  void ShowView() override;
   void HideView() override;
   void RefreshView() override;
 
   // Shows the hub, up to date, or hides it.
-  void SetButtonPanel(bool isActive);
+  void SetButtonPanel(bool isActive) override;
 
   void OnclickStock();
   void OnclickAuction();
   void ShowColloctPanel(StoreroomCaller caller, std::string_view companyType);
 
-  // An item has been used. An open storeroom shows it, and still leads back to where the player came from.
-  void InitCollectauctionPanel();
   // The prices have moved.
   void RefreshStockList();
 
-  OnDemand<AuctionPanel> auctionPanel = AsPage();
-
  private:
-  void BindEntry(std::string_view entry, std::string_view feature, Action open);
   void OnclickRace();
-  void LeaveHub(std::string_view firstTip);
 
   void RefreshHub();
   void RefreshStockData();

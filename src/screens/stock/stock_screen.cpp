@@ -6,7 +6,6 @@
 #include "rules/player_info.h"
 #include "rules/stock/stock_list.h"
 #include "screens/shell/game_center.h"
-#include "screens/stock/invest_page.h"
 #include "screens/stock/stock_detail.h"
 
 namespace jiaye {
@@ -25,7 +24,6 @@ void StockPanel::ShowView() {
 void StockPanel::HideView() {
   BaseGmManage::HideView();
   bar_.Close();
-  Center().investPanel->SetButtonPanel(true);
 }
 
 void StockPanel::RefreshPanelShow() {

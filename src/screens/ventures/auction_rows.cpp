@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/log.h"
 #include "core/number_text.h"
 #include "framework/icons.h"
 
@@ -43,7 +44,8 @@ void AuctionItem::InitCollect(const Storeroom::Entry& entry, Action use) const {
   OnClick("Button", std::move(use));
 }
 
-void AuctionNPC::InitPanel(const StateData::AuctionNpcData& rival) const {
+void AuctionNPC::InitPanel(const StateData::AuctionNpcData& rival) {
+  tier_ = rival.type;
   GetSceneObject().SetName(fmt::format("npc_{}", rival.typeid_));
   SetText("name", rival.Id);
   SetSprite("bg/icon", LoadHeadIcon(rival.icon));
@@ -52,7 +54,10 @@ void AuctionNPC::InitPanel(const StateData::AuctionNpcData& rival) const {
 
 void AuctionNPC::ShowStata(bool isBuy, float price) const {
   ShowMood(isBuy ? "出价中" : "思考中", isBuy);
-  if (isBuy) SetText("talk/Text", ToolExent::ToUnitString(price));
+  if (!isBuy) return;
+  const std::string bid = ToolExent::ToUnitString(price);
+  SetText("talk/Text", bid);
+  Log::Info(fmt::format("<color=yellow>第{}档位, 出价{}</color>", tier_, bid));
 }
 
 void AuctionNPC::ShowMood(std::string_view mood, bool isBidding) const {

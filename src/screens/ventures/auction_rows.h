@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/screen.h"
 #include "rules/ventures/auction.h"
 #include "rules/ventures/storeroom.h"
@@ -22,12 +24,14 @@ class AuctionNPC : public BaseGmManage {
   using BaseGmManage::BaseGmManage;
 
   // Seats the rival, waiting.
-  void InitPanel(const StateData::AuctionNpcData& rival) const;
+  void InitPanel(const StateData::AuctionNpcData& rival);
   // The rival either holds `price` or thinks it over.
   void ShowStata(bool isBuy, float price) const;
 
  private:
   void ShowMood(std::string_view mood, bool isBidding) const;
+
+  std::string tier_;
 };
 
 }  // namespace jiaye

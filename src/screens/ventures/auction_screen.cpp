@@ -4,9 +4,6 @@
 #include "rules/economy/player_packet.h"
 #include "rules/player_info.h"
 #include "rules/ventures/auction_calendar.h"
-#include "screens/rewards/collection_page.h"
-#include "screens/stock/invest_page.h"
-#include "screens/ventures/hospital_page.h"
 #include "screens/ventures/sale_room.h"
 #include "screens/ventures/storeroom_view.h"
 
@@ -43,10 +40,6 @@ void AuctionPanel::Open(bool isCollect, Action goBack) {
 void AuctionPanel::HideView() {
   SetActive(false);
   bar_.Close();
-  GameCenter& center = Center();
-  if (CollectionPanel* collection = center.collectionPanel.Shown()) collection->SetButtonPanel(true);
-  if (InvestPanel* invest = center.investPanel.Shown()) invest->SetButtonPanel(true);
-  if (HospitalPanel* ward = center.hospital.Shown()) ward->SetButtonPanel(true);
 }
 
 void AuctionPanel::RefreshView() {

@@ -7,7 +7,6 @@
 #include "rules/player_info.h"
 #include "rules/ventures/hospital.h"
 #include "rules/ventures/robot_race.h"
-#include "screens/economy/company_chooser.h"
 #include "screens/shell/game_center.h"
 #include "screens/ventures/auction_screen.h"
 #include "screens/ventures/technology_popups.h"
@@ -67,6 +66,15 @@ std::string_view ExpressionIcon(int level) {
   return level >= kFirstSmileLevel ? "2" : "1";
 }
 
+std::string LaboratoryStatus(const RobotResearch& research) {
+  for (const StateData::HospitalSkill& skill : research.Skills()) {
+    if (const std::optional<int> days = research.DaysLeft(skill.Id)) {
+      return fmt::format("{}研究中，剩余{}天", research.Describe(skill.Id).name, *days);
+    }
+  }
+  return research.IsTargetReached() ? "研究全部完成" : "实验室空闲，快去研究";
+}
+
 }  // namespace
 
 void HospitalPanel::Init() {
@@ -75,49 +83,26 @@ void HospitalPanel::Init() {
   OnClick("operationPanel/BtnMedcine", [] { Player().hospital->UseMedcine(); });
   OnClick("operationPanel/BtnOperation", [] { Player().hospital->UseOpeation(); });
   OnClick("techMedicineBtn", [this] { techMedicinePanel_->ShowView(); });
-  OnClick("techRobatBtn", [this] { OpenRobotTech(); });
-  OnClick("btns/btnmoneyIn", [] { Center().companyChooser->CreatPanel(true); });
-  OnClick("btns/btnmoneyOut", [] { Center().companyChooser->CreatPanel(false); });
-  OnClick("btns/btnUseItem", [this] {
-    auctionPanel_->InitCollect();
-    SetButtonPanel(false);
+  BindFeature(ButtonAt("techRobatBtn"), ConfigId::UnLock::robotTech, [this] {
+    robotTech_->ShowView();
+    ShowFirstTip(ConfigId::firstID::robotTech);
   });
+  BindTransfers("btns");
+  OnClick("btns/btnUseItem", [this] { auctionPanel->InitCollect(); });
 }
 
 void HospitalPanel::InitShowView() {
   ShowView();
-  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::hospital);
+  ShowFirstTip(ConfigId::firstID::hospital);
   RefreshView();
 }
 
-void HospitalPanel::ShowView() {
-  BaseGmManage::ShowView();
-  SetButtonPanel(true);
-}
-
-void HospitalPanel::HideView() {
-  BaseGmManage::HideView();
-  if (AuctionPanel* storeroom = auctionPanel_.Loaded()) storeroom->SetActive(false);
-}
-
-void HospitalPanel::SetButtonPanel(bool isShown) {
-  for (const std::string_view part : kOwnParts) ShowChild(part, isShown);
-  ShowChild("Bottom", !isShown);
-}
-
-void HospitalPanel::InitCollectauctionPanel() {
-  if (AuctionPanel* storeroom = auctionPanel_.Shown()) storeroom->RefreshView();
+void HospitalPanel::SetButtonPanel(bool isActive) {
+  for (const std::string_view part : kOwnParts) ShowChild(part, isActive);
 }
 
 void HospitalPanel::HideRobotTech() {
   if (RobotTechPanel* popup = robotTech_.Shown()) popup->HideView();
-}
-
-void HospitalPanel::OpenRobotTech() {
-  UnLockManage& unlocks = *Player().unLockManage;
-  if (!unlocks.GetUnLockState(ConfigId::UnLock::robotTech, true)) return;
-  robotTech_->ShowView();
-  unlocks.SetShowFirstTips(ConfigId::firstID::robotTech);
 }
 
 void HospitalPanel::RefreshView() {
@@ -126,6 +111,7 @@ void HospitalPanel::RefreshView() {
   RefreshBill(hospital.bills());
   RefreshTreatments(hospital);
   RefreshExpression();
+  RefreshLaboratory();
   RefreshCurScore();
   if (TechMedicinePanel* popup = techMedicinePanel_.Shown()) popup->RefreshView();
   if (RobotTechPanel* popup = robotTech_.Shown()) popup->RefreshView();
@@ -181,7 +167,22 @@ void HospitalPanel::RefreshExpression() {
     const std::string path = fmt::format("expressionPanel/expression ({})", face);
     SetSprite(path, LoadExpressionIocn(ExpressionIcon(skill.Lv)));
     SetText(path + "/name", research.Describe(skill.Id).name);
+    SetText(path + "/level", fmt::format("{}/{}", skill.Lv, Unit::GameEndLv));
+    Image(Child(path + "/progress")).SetFillAmount(static_cast<float>(skill.Lv) / Unit::GameEndLv);
+    Child(path).Set("isResearched", research.DaysLeft(skill.Id).has_value());
   }
+}
+
+// Every day on which the laboratory stands idle puts the win off by a day, so that is what stands out.
+void HospitalPanel::RefreshLaboratory() {
+  const RobotResearch& research = Player().robotManage->research();
+  const UnLockManage& unlocks = *Player().unLockManage;
+  const bool isOpen = unlocks.GetUnLockState(ConfigId::UnLock::robotTech);
+  SetText("techRobatBtn/goal",
+          fmt::format("唤醒进度:{}/{}", research.GetSATLvSum(), std::ssize(research.Skills()) * Unit::GameEndLv));
+  SetText("techRobatBtn/status",
+          isOpen ? LaboratoryStatus(research) : unlocks.GetOpenPlayTime(ConfigId::UnLock::robotTech));
+  Child("techRobatBtn").Set("isIdle", isOpen && !research.IsRunning() && !research.IsTargetReached());
 }
 
 void HospitalPanel::RefreshCurScore() {

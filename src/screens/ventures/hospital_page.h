@@ -1,10 +1,9 @@
 #pragma once
 
-#include "framework/screen.h"
+#include "screens/ventures/venture_page.h"
 
 namespace jiaye {
 
-class AuctionPanel;
 class HospitalBills;
 class HospitalManage;
 class RobotTechPanel;
@@ -12,34 +11,28 @@ class TechMedicinePanel;
 
 // The father's ward: his health, the bill, the two treatments, and the way to the technologies that keep him alive
 // and that will wake him.
-class HospitalPanel : public BaseGmManage {
+class HospitalPanel : public VenturePage {
  public:
-  using BaseGmManage::BaseGmManage;
+  using VenturePage::VenturePage;
 
   void Init() override;
   void InitShowView();
-  void ShowView() override;
-  void HideView() override;
   void RefreshView() override;
 
-  // Shows the page's own parts, or gives their room to the storeroom.
-  void SetButtonPanel(bool isShown);
+  void SetButtonPanel(bool isActive) override;
 
-  // Rebuilds the storeroom, if it is open.
-  void InitCollectauctionPanel();
   void HideRobotTech();
 
  private:
-  void OpenRobotTech();
   void RefreshHealth(const HospitalManage& hospital);
   void RefreshBill(const HospitalBills& bills);
   void RefreshTreatments(const HospitalManage& hospital);
   void RefreshExpression();
+  void RefreshLaboratory();
   void RefreshCurScore();
 
-  OnDemand<TechMedicinePanel> techMedicinePanel_ = AsPopup();
+  OnDemand<TechMedicinePanel> techMedicinePanel_ = AsPopup("techMedicinePanel");
   OnDemand<RobotTechPanel> robotTech_ = AsPopup();
-  OnDemand<AuctionPanel> auctionPanel_ = AsPage();
 };
 
 }  // namespace jiaye

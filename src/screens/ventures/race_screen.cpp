@@ -6,9 +6,9 @@
 #include "core/random.h"
 #include "framework/hint_panel.h"
 #include "framework/icons.h"
+#include "framework/pop.h"
 #include "rules/player_info.h"
 #include "screens/shell/game_center.h"
-#include "screens/stock/invest_page.h"
 #include "screens/ventures/entrant_picker.h"
 #include "screens/ventures/race_lane.h"
 
@@ -89,7 +89,6 @@ void RobotRacePanel::HideView() {
   StopReveal();
   Race().RevealAll();
   bar_.Close();
-  Center().investPanel->SetButtonPanel(true);
 }
 
 void RobotRacePanel::InitShow() {
@@ -111,19 +110,21 @@ void RobotRacePanel::Draw() {
   DrawLanes(race);
   DrawJoinButton(race);
   DrawPodium(race);
+  SetText("info", PodiumText(race));
+  SetText("Result", std::string(kRules) + EffectLine(race));
+  DrawStakes(race);
 
   // Nothing else on the screen may give the result away before the lanes do.
-  const bool isSecret = race.HasUnseenResults();
-  SetText("info", isSecret ? "成绩揭晓中..." : PodiumText(race));
-  SetText("Result", std::string(kRules) + (isSecret ? "" : EffectLine(race)));
-  DrawStakes(race);
+  GetSceneObject().Set("isSecret", race.HasUnseenResults());
+  bar_.Child("Robotbtn/btns/reward").Set("isSecret", race.HasUnseenResults());
 }
 
 void RobotRacePanel::DrawLanes(const RobotManager& race) {
   for (const Robot& robot : race.RaceData().NpcRobot) {
     auto& lane = Child(fmt::format("HouseGrid/lane{}", Robots::LaneOf(robot))).As<HouseItem>();
     lane.SetActive(race.HasEntered() || !Robots::IsPlayer(robot));
-    lane.InitShow(robot, race.nowSkip(), robot.Id == spotlight_);
+    // The winners found so far stay lit until the last of them is known.
+    lane.InitShow(robot, race.nowSkip(), robot.Id == spotlight_ || (!spotlight_.empty() && robot.showover));
   }
 }
 
@@ -154,7 +155,7 @@ void RobotRacePanel::DrawStakes(const RobotManager& race) {
   Label(stakes.Find("btns/xiaoshou/Text")).SetText(race.EntrantName());
 
   const std::string& prize = race.RaceData().playergift;
-  const bool hasPrize = !prize.empty() && !race.HasUnseenResults();
+  const bool hasPrize = !prize.empty();
   stakes.Find("btns/reward/had").SetActive(hasPrize);
   stakes.Find("btns/reward/not").SetActive(!hasPrize);
   Label(stakes.Find("btns/reward/Text")).SetText(hasPrize ? prize : "神秘奖励");
@@ -178,10 +179,7 @@ void RobotRacePanel::RevealPlace(int place) {
   nextRevealStep_ = place > 0 ? Delay(*this, kPlaceSeconds, [this, place] { FlashLanes(place - 1, kFlashesPerPlace); })
                               : Delay(*this, kPlaceSeconds + kApplauseSeconds, [this] { FinishReveal(); });
   Draw();
-
-  SceneObject& stand = Child(StandPath(place));
-  stand.SetScale(kArrivalScale);
-  ScaleTo(stand, 1, kPlaceSeconds, Ease::OutBack);
+  Pop(Child(StandPath(place)), kArrivalScale);
 }
 
 void RobotRacePanel::FinishReveal() {

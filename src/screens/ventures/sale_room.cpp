@@ -10,6 +10,7 @@
 #include "engine/stage.h"
 #include "framework/hint_panel.h"
 #include "framework/icons.h"
+#include "framework/pop.h"
 #include "rules/player_info.h"
 #include "rules/ventures/auction_calendar.h"
 #include "screens/shell/game_center.h"
@@ -22,16 +23,10 @@ constexpr std::string_view kParts[] = {"Image",       "Image/tipText", "helpbtn"
                                        "AuctionInfo", "AuctionView",   "Auctionbtns", "btnStart"};
 
 constexpr std::string_view kPriceBarTween = "imgBg";
-constexpr float kPopSeconds = 0.3f;
 constexpr float kUnveilScale = 0.3f;
 constexpr float kNewPriceScale = 1.25f;
 constexpr float kStampScale = 1.8f;
 constexpr float kVerdictSeconds = 1.8f;
-
-void Pop(SceneObject& object, float fromScale) {
-  object.SetScale(fromScale);
-  ScaleTo(object, 1, kPopSeconds, Ease::OutBack);
-}
 
 const Collectible& ItemOf(const StateData::AuctionitemData& lot) { return Player().auction->GetItem(lot.Id); }
 
@@ -115,7 +110,7 @@ void SaleRoom::ShowLots() {
 void SaleRoom::InitOtherNPC() {
   rivals_.HideAll();
   for (const StateData::AuctionNpcData& rival : Player().auction->Data().NpcItems) {
-    const AuctionNPC& seat = rivals_.Instantiate();
+    AuctionNPC& seat = rivals_.Instantiate();
     seat.InitPanel(rival);
     if (sale_.CurrentLot()) seat.ShowStata(sale_.Bidder() == rival.typeid_, sale_.NowPrice());
   }
@@ -153,7 +148,6 @@ void SaleRoom::AutionOver() const {
   SetText("AuctionInfo/tip/Text", "本次拍卖结束");
   SetText("AuctionInfo/next", "下次拍卖将于" + NextSale() + "开始");
   ShowChild("Auctionbtns", false);
-  ShowChild("Image/tipText", false);
 }
 
 // The next lot comes up at once, so the fate of the last one is stamped beside it for a moment.

@@ -91,8 +91,9 @@ void RobotTechPanel::InitItem(BaseGmManage& row, const StateData::HospitalSkill&
       fmt::format("\n研究费用:{}\n研究耗时:{}天", ToolExent::ToUnitString(skill.Money), technology.days);
   row.SetText("info", isFinished ? technology.desc : technology.desc + terms);
   ShowButtonOrStatus(row, "lastTime", isFinished ? "已满级" : DaysLeftText(research.DaysLeft(id)));
-  row.OnClick("Button", [this, id] {
-    if (Player().robotManage->research().AddUpdata(id)) RefreshView();
+  // The page behind shows the laboratory too.
+  row.OnClick("Button", [id] {
+    if (Player().robotManage->research().AddUpdata(id)) Center().RefeshView();
   });
 }
 

@@ -4,8 +4,10 @@
 
 namespace jiaye {
 
+class VenturePage;
+
 // The bottom bar of a page, as one of that page's inner screens uses it. While it is open it takes the place of the
-// home screen's tabs.
+// home screen's tabs, and the page's own parts are hidden.
 class VentureBar {
  public:
   // What stands beside the way back.
@@ -20,6 +22,7 @@ class VentureBar {
 
  private:
   const Owner& screen_;
+  VenturePage& page_;
   SceneObject& bar_;
 };
 

@@ -1,0 +1,10 @@
+import QtQuick
+
+// Hides what would give a result away before its time.
+Rectangle {
+    property alias text: word.text
+
+    color: Theme.paperLight
+
+    Label { id: word; anchors.fill: parent; font.bold: true }
+}
