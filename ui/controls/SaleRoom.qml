@@ -11,7 +11,7 @@ Item {
     readonly property real spare: height - 1430
     readonly property real space: 12 + (spare - (room.height - 590)) / 5
     readonly property real cardTop: room.y + room.height + 62 + space
-    readonly property real cardHeight: 284 + space + (farewell.visible ? 140 : 0)
+    readonly property real cardHeight: 284 + space + (farewell.visible ? Theme.touch : 0)
     readonly property real lotsTop: cardTop + cardHeight + space
     readonly property real buttonsTop: lotsTop + 158 + space
     readonly property real noticeBottom: buttonsTop - space - 36
@@ -84,7 +84,7 @@ Item {
         SectionTitle { id: title; objectName: "Text"; text: "拍卖会" }
         Note { objectName: "info"; anchors { left: title.right; leftMargin: Theme.gap } height: title.height }
         Toggle { objectName: "Toggle"; anchors { right: parent.right; rightMargin: Theme.touch } text: "消息提醒" }
-        Note { objectName: "tipText"; anchors.horizontalCenter: parent.horizontalCenter; y: sale.buttonsTop + 110; text: farewell.visible ? "拍到的藏品都在储藏间里" : "中途离场将视为放弃本次拍卖" }
+        Note { objectName: "tipText"; anchors.horizontalCenter: parent.horizontalCenter; y: sale.buttonsTop + (farewell.visible ? 0 : Theme.touch); text: farewell.visible ? "拍到的藏品都在储藏间里" : "中途离场将视为放弃本次拍卖" }
     }
     RoundButton { objectName: "helpbtn"; anchors { right: parent.right; rightMargin: -Theme.gap } }
 
