@@ -1,9 +1,11 @@
 #include "core/tick.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -34,6 +36,13 @@ struct TimeAction {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::milliseconds;
+
+constexpr int kLongestSleep = 100;
+// After a longer stall, such as a suspended machine, the missed firings are dropped and not made up in a burst.
+constexpr Milliseconds kLongestCatchUp(250);
+
 // The lock order is a clock's list lock first, then this one.
 std::mutex queueLock;
 std::deque<TimeHandle> queueTime;
@@ -62,7 +71,13 @@ TimeHandle TakeDueAction() {
 
 }  // namespace
 
+// Its functions need the list lock.
 struct Tick::State {
+  bool HasWork() const { return isPlaying && !listTick.empty(); }
+  void Fire();
+  void CatchUp();
+  Clock::time_point NextWaking() const;
+
   float speed = 1;
   int refreshTime = 0;
   int unfiredTime = 0;  // Of a clock fired by hand: what has passed since its last firing.
@@ -73,8 +88,40 @@ struct Tick::State {
   bool isPlaying = true;
   bool isEnding = false;
 
+  std::optional<Clock::time_point> lastFiring;  // Of a clock with a timer thread.
   std::thread timeThread;
 };
+
+void Tick::State::Fire() {
+  if (!isPlaying) return;
+  for (const TimeHandle& action : listTick) action->nowTick += refreshTime;
+
+  while (!listTick.empty() && listTick.front()->GetStopTime(speed) < 1) {
+    TimeAction& due = *listTick.front();
+    // Even an action whose owner is gone is queued a last time, so that its captures die on the main thread.
+    AddQueue(listTick.front());
+    if (due.invokeTime == 0 || due.owner.expired()) {
+      listTick.erase(listTick.begin());
+      continue;
+    }
+    due.nowTick -= due.Period();
+    due.isover = true;
+    SortSoonestFirst(listTick);
+  }
+}
+
+// The timer sleeps through the firings that make nothing due. They are made up when it wakes, or the clock is changed.
+void Tick::State::CatchUp() {
+  if (!lastFiring) return;
+  const Clock::time_point now = Clock::now();
+  if (!HasWork() || now > NextWaking() + kLongestCatchUp) lastFiring = now;
+  for (const Milliseconds period(refreshTime); *lastFiring + period <= now; *lastFiring += period) Fire();
+}
+
+Clock::time_point Tick::State::NextWaking() const {
+  const int wait = std::clamp(Trunc(static_cast<float>(listTick.front()->GetStopTime(speed)) / speed), 1, kLongestSleep);
+  return *lastFiring + Milliseconds((wait + refreshTime - 1) / refreshTime * refreshTime);
+}
 
 void Tick::SetTimers(Timers timers) { timersOfNewClocks = timers; }
 
@@ -95,6 +142,7 @@ Tick::Tick(float speed, int refreshTime) : state_(std::make_unique<State>()) {
   if (timersOfNewClocks == Timers::ByHand) {
     clocksFiredByHand.push_back(this);
   } else {
+    state_->lastFiring = Clock::now();
     state_->timeThread = std::thread([this] { RunTimer(); });
   }
 }
@@ -124,6 +172,7 @@ TimeHandle Tick::InvokeLoop(const Owner& owner, Action action, int sleepTime, in
 TimeHandle Tick::Schedule(TimeAction action) {
   auto handle = std::make_shared<TimeAction>(std::move(action));
   const std::lock_guard lock(state_->listLock);
+  state_->CatchUp();
   state_->listTick.push_back(handle);
   SortSoonestFirst(state_->listTick);
   state_->changed.notify_one();
@@ -137,12 +186,14 @@ void Tick::ClearInvoke(const TimeHandle& action) {
 
 void Tick::Play() {
   const std::lock_guard lock(state_->listLock);
+  state_->CatchUp();
   state_->isPlaying = true;
   state_->changed.notify_one();
 }
 
 void Tick::Stop() {
   const std::lock_guard lock(state_->listLock);
+  state_->CatchUp();
   state_->isPlaying = false;
 }
 
@@ -153,43 +204,19 @@ bool Tick::IsPlaying() const {
 
 void Tick::ThreadRun() {
   const std::lock_guard lock(state_->listLock);
-  if (!state_->isPlaying) return;
-  std::vector<TimeHandle>& list = state_->listTick;
-  for (const TimeHandle& action : list) action->nowTick += state_->refreshTime;
-
-  while (!list.empty() && list.front()->GetStopTime(state_->speed) < 1) {
-    TimeAction& due = *list.front();
-    // Even an action whose owner is gone is queued a last time, so that its captures die on the main thread.
-    AddQueue(list.front());
-    if (due.invokeTime == 0 || due.owner.expired()) {
-      list.erase(list.begin());
-      continue;
-    }
-    due.nowTick -= due.Period();
-    due.isover = true;
-    SortSoonestFirst(list);
-  }
+  state_->Fire();
 }
 
 void Tick::RunTimer() {
-  using Clock = std::chrono::steady_clock;
-  // After a longer stall, such as a suspended machine, the missed firings are dropped and not made up in a burst.
-  constexpr std::chrono::milliseconds kLongestCatchUp(250);
-
   State& state = *state_;
-  const auto hasWork = [&] { return state.isEnding || (state.isPlaying && !state.listTick.empty()); };
-  Clock::time_point next = Clock::now();
-  while (true) {
-    {
-      std::unique_lock lock(state.listLock);
-      if (!hasWork() || Clock::now() > next + kLongestCatchUp) {
-        state.changed.wait(lock, hasWork);
-        next = Clock::now();
-      }
-      next += std::chrono::milliseconds(state.refreshTime);
-      if (state.changed.wait_until(lock, next, [&] { return state.isEnding; })) return;
+  std::unique_lock lock(state.listLock);
+  while (!state.isEnding) {
+    Guarded("ListTickisNull", [&] { state.CatchUp(); });
+    if (state.HasWork()) {
+      state.changed.wait_until(lock, state.NextWaking());
+    } else {
+      state.changed.wait(lock);
     }
-    Guarded("ListTickisNull", [this] { ThreadRun(); });
   }
 }
 

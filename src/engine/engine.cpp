@@ -1,16 +1,14 @@
 #include "engine/engine.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSettings>
-#include <QTimer>
-#include <algorithm>
 #include <utility>
 
 #include "core/faults.h"
 #include "core/log.h"
 #include "core/tick.h"
 #include "engine/platform.h"
+#include "engine/qt/frame_pacer.h"
 #include "engine/qt/game_window.h"
 #include "engine/qt/mixer.h"
 #include "engine/qt/scene_tree.h"
@@ -65,8 +63,6 @@ namespace {
 constexpr int kSmoothFrame = 16;
 constexpr int kRestingFrame = 33;
 constexpr int kFixedStepMilliseconds = 20;
-// A stall does not make animations and auction timers jump.
-constexpr int kLongestFrame = 100;
 
 Engine::State* current = nullptr;
 
@@ -75,6 +71,13 @@ Engine::State* current = nullptr;
 void Engine::Prepare() {
   // The game is flat shapes and text. Repainting the few that change costs less than any use of the graphics card.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  // The canvas is scaled to the window already. A fractional scale on top of that leaves stripes where the window is
+  // repainted in parts.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  // A frame is drawn as soon as it has run, which saves Qt a sleep and a waking.
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   // The templates are compiled behind the start-up picture, so nothing needs to be left in the user's cache folder.
   qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
@@ -100,19 +103,11 @@ Engine::~Engine() {
 int Engine::Run() {
   Frame(0);
   state_->window.show();
-
-  QElapsedTimer clock;
-  clock.start();
-  qint64 lastFrame = 0;
-  QTimer timer;
-  timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    const qint64 now = clock.elapsed();
-    Frame(static_cast<int>(std::min<qint64>(now - std::exchange(lastFrame, now), kLongestFrame)));
-    if (const int interval = FrameInterval(); interval != timer.interval()) timer.start(interval);
+  const FramePacer pacer(state_->window, FrameInterval(), [this](int milliseconds) {
+    Frame(milliseconds);
     if (HasQuit()) QGuiApplication::quit();
+    return FrameInterval();
   });
-  timer.start(FrameInterval());
   return QGuiApplication::exec();
 }
 
@@ -143,7 +138,9 @@ QQuickWindow& Engine::Window() { return state_->window; }
 SceneObject& Stage::Root() { return current->root; }
 float Stage::DeltaTime() { return current->deltaTime; }
 Vec2 Stage::PointerPosition() { return current->window.PointerPosition(); }
-bool Stage::PreloadTemplate() { return current->templates.PreloadNext(); }
+
+// The first picture comes first.
+bool Stage::PreloadTemplate() { return !current->window.isExposed() || current->templates.PreloadNext(); }
 
 void Stage::LoadScene(std::string name, std::function<void(SceneObject&)> build) {
   current->nextScene = [name = std::move(name), build = std::move(build)] {

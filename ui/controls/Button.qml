@@ -15,14 +15,14 @@ Pressable {
     width: 240
     height: Theme.touch
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.topMargin: button.depth + 3
         anchors.bottomMargin: 3
         radius: Theme.radius
         color: button.edge
     }
-    Rectangle {
+    Box {
         y: button.pressed || !button.interactable ? button.depth + 3 : 3
         width: parent.width
         height: parent.height - button.depth - 6

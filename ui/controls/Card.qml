@@ -1,7 +1,8 @@
 import QtQuick
+import Jiaye
 
 // A lighter piece of paper that holds one thing.
-Rectangle {
+Box {
     color: Theme.paperLight
     radius: Theme.radius
     border.color: Theme.rule

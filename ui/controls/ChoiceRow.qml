@@ -41,6 +41,6 @@ Pressable {
         radius: 24
         visible: !row.faded
 
-        Rectangle { anchors.centerIn: parent; width: 28; height: 28; radius: 14; color: Theme.red; visible: mark.visible }
+        Box { anchors.centerIn: parent; width: 28; height: 28; radius: 14; color: Theme.red; visible: mark.visible }
     }
 }

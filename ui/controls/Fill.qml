@@ -18,6 +18,6 @@ Item {
         height: fill.height
         clip: true
 
-        Rectangle { id: ink; width: fill.width; height: fill.height; radius: 6; color: Theme.gold }
+        Box { id: ink; width: fill.width; height: fill.height; radius: 6; color: Theme.gold }
     }
 }

@@ -15,7 +15,7 @@ Card {
     anchors.fill: parent
 
     Picture { objectName: "icon"; x: 24; y: 26; width: 120; height: 120 }
-    Rectangle {
+    Box {
         x: 18
         y: 172
         width: 132

@@ -1,4 +1,5 @@
 import QtQuick
+import Jiaye
 
 // The chart of a stock or of the index. The game places the marker and the labels of the extremes by `pointX` and
 // `pointY`, which are fractions of the chart from its bottom left corner.
@@ -55,7 +56,7 @@ Chart {
     // One above its line and one below, so that they never meet. Where the frame is in the way, they step outside it.
     Extreme { objectName: "dataitem_0"; caption: chart.extremePrefix + "最高"; y: level < height + 10 ? -height - 4 : level - height - 10 }
     Extreme { objectName: "dataitem_1"; caption: chart.extremePrefix + "最低"; y: level + height + 10 > chart.height ? chart.height + 2 : level + 10 }
-    Rectangle {
+    Box {
         property real pointX
         property real pointY
 

@@ -1,7 +1,8 @@
 import QtQuick
+import Jiaye
 
 // The strip over a table of stocks. After the name come the `captions`, each ending at its one of the `edges`.
-Rectangle {
+Box {
     id: strip
 
     property list<string> captions

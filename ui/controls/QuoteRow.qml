@@ -8,8 +8,8 @@ Pressable {
     width: parent.width
     height: Theme.touch
 
-    Rectangle { anchors.fill: parent; color: Theme.paperDark; visible: row.pressed }
-    Rectangle { objectName: "choose"; anchors.fill: parent; color: Theme.goldLight; border.color: Theme.goldDark; border.width: Theme.hairline; visible: false }
+    Box { anchors.fill: parent; color: Theme.paperDark; visible: row.pressed }
+    Box { objectName: "choose"; anchors.fill: parent; color: Theme.goldLight; border.color: Theme.goldDark; border.width: Theme.hairline; visible: false }
     Tag { objectName: "hadbuy"; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; color: Theme.goldDark; text: "持" }
     Rule { anchors.bottom: parent.bottom }
 }

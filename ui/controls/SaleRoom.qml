@@ -102,9 +102,9 @@ Item {
         height: 590 + Math.min(170, sale.spare * 0.4)
         crop: true
 
-        Rectangle { anchors.fill: parent; color: Theme.shade; visible: closed.visible }
-        Rectangle { anchors.fill: parent; color: "transparent"; border.color: Theme.ink; border.width: 3 * Theme.hairline }
-        Lot { objectName: "verdict"; x: 90; y: 170 * room.zoom; width: 220; height: 220; rotation: -8; antialiasing: true; border.width: 3 * Theme.hairline; visible: false }
+        Box { anchors.fill: parent; color: Theme.shade; visible: closed.visible }
+        Box { anchors.fill: parent; color: "transparent"; border.color: Theme.ink; border.width: 3 * Theme.hairline }
+        Lot { objectName: "verdict"; x: 90; y: 170 * room.zoom; width: 220; height: 220; rotation: -8; border.width: 3 * Theme.hairline; visible: false }
     }
     Row {
         objectName: "Npcs"

@@ -1,7 +1,8 @@
 import QtQuick
+import Jiaye
 
 // Shows where the ScrollArea that holds it stands, in the margin to its right, when there is more than fits.
-Rectangle {
+Box {
     x: parent.width + 10
     y: parent.height * parent.position / Math.max(1, parent.contentHeight)
     width: 8

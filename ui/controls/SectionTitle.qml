@@ -1,9 +1,10 @@
 import QtQuick
+import Jiaye
 
 // The heading of a page or of a section of one, behind a red bar.
 Heading {
     height: Theme.touch
     leftPadding: 28
 
-    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: parent.font.pixelSize; color: Theme.red }
+    Box { anchors.verticalCenter: parent.verticalCenter; width: 10; height: parent.font.pixelSize; color: Theme.red }
 }

@@ -22,6 +22,6 @@ SliderArea {
         color: slider.dragging ? Theme.gold : Theme.paperLight
         border.color: Theme.inkSoft
 
-        Rectangle { anchors.centerIn: parent; width: 24; height: 24; radius: 12; color: Theme.red }
+        Box { anchors.centerIn: parent; width: 24; height: 24; radius: 12; color: Theme.red }
     }
 }

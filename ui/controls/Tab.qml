@@ -10,15 +10,15 @@ Pressable {
 
     height: parent.height
 
-    Rectangle { anchors.fill: parent; color: Theme.rule; visible: tab.pressed }
-    Rectangle {
+    Box { anchors.fill: parent; color: Theme.rule; visible: tab.pressed }
+    Box {
         id: mark
         objectName: "Image"
         anchors.fill: parent
         color: Theme.paperLight
         visible: false
 
-        Rectangle { width: parent.width; height: 8; color: Theme.red }
+        Box { width: parent.width; height: 8; color: Theme.red }
     }
     Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 88; height: 88 }
     Label {

@@ -1,7 +1,8 @@
 import QtQuick
+import Jiaye
 
 // The strip along the bottom of the canvas. What it holds stands in a row.
-Rectangle {
+Box {
     default property alias content: row.data
     property alias spacing: row.spacing
 

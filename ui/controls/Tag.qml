@@ -1,7 +1,8 @@
 import QtQuick
+import Jiaye
 
 // A short word on a coloured pill. The game writes it like a label.
-Rectangle {
+Box {
     property alias text: word.text
     property alias textFormat: word.textFormat
     property alias textColor: word.color

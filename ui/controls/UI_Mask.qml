@@ -6,5 +6,5 @@ Pressable {
     anchors.fill: parent
     backdrop: true
 
-    Rectangle { anchors.fill: parent; color: Theme.shade }
+    Box { anchors.fill: parent; color: Theme.shade }
 }

@@ -1,7 +1,8 @@
 import QtQuick
+import Jiaye
 
 // Hides what would give a result away before its time.
-Rectangle {
+Box {
     property alias text: word.text
 
     color: Theme.paperLight

@@ -10,15 +10,15 @@ Pressable {
 
     height: Theme.touch
 
-    Rectangle { anchors.fill: parent; color: tab.pressed ? Theme.rule : Theme.paperDark }
-    Rectangle {
+    Box { anchors.fill: parent; color: tab.pressed ? Theme.rule : Theme.paperDark }
+    Box {
         id: mark
         objectName: "selected"
         anchors.fill: parent
         color: Theme.paperLight
         visible: false
 
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 8; color: Theme.red }
+        Box { anchors.bottom: parent.bottom; width: parent.width; height: 8; color: Theme.red }
     }
     Label {
         id: caption

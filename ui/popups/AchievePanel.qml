@@ -11,9 +11,9 @@ Sheet {
         width: parent.width / 3
         height: Theme.touch
 
-        Rectangle { anchors.fill: parent; color: Theme.paperDark; visible: filter.pressed }
+        Box { anchors.fill: parent; color: Theme.paperDark; visible: filter.pressed }
         Rule { anchors.bottom: parent.bottom }
-        Rectangle { id: mark; objectName: "selected"; anchors.bottom: parent.bottom; width: parent.width; height: 8; color: Theme.red }
+        Box { id: mark; objectName: "selected"; anchors.bottom: parent.bottom; width: parent.width; height: 8; color: Theme.red }
         Label { id: caption; objectName: "Text"; anchors.centerIn: parent; font.bold: true; color: mark.visible ? Theme.red : Theme.inkSoft }
     }
 
@@ -59,7 +59,7 @@ Sheet {
                     selected: !bar.visible
 
                     Picture { objectName: "icon"; anchors.verticalCenter: parent.verticalCenter; width: 124; height: 124 }
-                    Rectangle { objectName: "mask"; anchors.verticalCenter: parent.verticalCenter; width: 124; height: 124; color: Theme.paperLight; opacity: 0.45 }
+                    Box { objectName: "mask"; anchors.verticalCenter: parent.verticalCenter; width: 124; height: 124; color: Theme.paperLight; opacity: 0.45 }
                     Heading { id: name; objectName: "nameText"; x: 144; y: -14 }
                     Note { anchors { left: name.right; leftMargin: 14; verticalCenter: name.verticalCenter } text: "▼"; rotation: steps.visible ? 180 : 0; font.pixelSize: 24; visible: row.canUnfold }
                     Note { objectName: "descText"; x: 144; y: 48; width: parent.width - 284 }

@@ -11,7 +11,7 @@ Pressable {
     property real halfWidth: width
     property real halfHeight: height
 
-    component Shade: Rectangle { color: Theme.shade }
+    component Shade: Box { color: Theme.shade }
 
     anchors.fill: parent
     z: Theme.guideLayer

@@ -4,13 +4,12 @@ import "../controls"
 
 Group {
     // A sheet on the desk. The game lands it 20 units to the right of where it is laid out.
-    component Leaf: Rectangle {
+    component Leaf: Box {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: -20
         color: Theme.paper
         border.color: Theme.inkSoft
         border.width: Theme.hairline
-        antialiasing: true
         visible: false
     }
 

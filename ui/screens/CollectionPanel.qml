@@ -4,7 +4,7 @@ import "../controls"
 
 Page {
     // The top of a box: its picture and its name over a line.
-    component BoxHead: Item {
+    component CaseHead: Item {
         property alias icon: picture.name
         property alias title: heading.text
 
@@ -17,7 +17,7 @@ Page {
         Rule { anchors.bottom: parent.bottom }
     }
 
-    component Box: Door {
+    component Case: Door {
         default property alias content: body.data
 
         arrowY: 78
@@ -62,7 +62,7 @@ Page {
         width: parent.width / 4
         height: parent.height
 
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.paperDark; visible: shortcut.pressed }
+        Box { anchors.fill: parent; radius: Theme.radius; color: Theme.paperDark; visible: shortcut.pressed }
         Picture { id: picture; y: 14; width: parent.width; height: 104 }
         Label { id: caption; objectName: "Text"; y: 124; width: parent.width; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.smallText; font.bold: true }
     }
@@ -79,11 +79,11 @@ Page {
             anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.tabBarHeight + Theme.gap }
 
             Picture { id: cabinet; name: "Scene/storeroom"; width: parent.width; height: width * 0.36; visible: list.height > 1600 }
-            Box {
+            Case {
                 objectName: "BtnStoreroom"
                 height: list.boxHeight
 
-                BoxHead {
+                CaseHead {
                     icon: "Ui/storeroom"
                     title: "储藏间"
 
@@ -92,11 +92,11 @@ Page {
                 NothingYet { objectName: "without"; y: (parent.height + 136 - height) / 2; text: "还没有藏品，去拍卖会看看吧" }
                 LatestThree {}
             }
-            Box {
+            Case {
                 objectName: "BtnAchievement"
                 height: list.boxHeight
 
-                BoxHead {
+                CaseHead {
                     icon: "Ui/trophy"
                     title: "成就"
 
@@ -122,7 +122,7 @@ Page {
                 Item {
                     anchors { fill: parent; margins: Theme.padding; topMargin: Theme.gap }
 
-                    BoxHead {
+                    CaseHead {
                         icon: "Ui/produce"
                         title: "设置"
 

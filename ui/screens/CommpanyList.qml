@@ -45,7 +45,7 @@ Page {
                     width: parent.width
                     height: 212
 
-                    Rectangle { anchors.fill: parent; anchors.margins: 6; radius: 8; color: Theme.paperDark; visible: door.pressed }
+                    Box { anchors.fill: parent; anchors.margins: 6; radius: 8; color: Theme.paperDark; visible: door.pressed }
                 }
                 Picture { objectName: "Image"; x: Theme.padding; y: Theme.padding; width: 160; height: 160 }
                 Heading { id: name; objectName: "name"; x: 216; y: 16; height: 72; font.pixelSize: Theme.titleText }

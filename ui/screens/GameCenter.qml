@@ -11,7 +11,7 @@ Group {
         visible: false
         backdrop: true
 
-        Rectangle { anchors.fill: parent; color: Theme.shade }
+        Box { anchors.fill: parent; color: Theme.shade }
         Heading { anchors.centerIn: parent; text: "加载中……"; color: Theme.paper }
     }
 }

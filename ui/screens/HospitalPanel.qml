@@ -81,7 +81,7 @@ Page {
 
                     Picture { objectName: "ward"; anchors.fill: parent; crop: true }
                     // Cropping takes part of the picture's own frame.
-                    Rectangle { anchors.fill: parent; color: "transparent"; border.color: Theme.ink; border.width: 6 }
+                    Box { anchors.fill: parent; color: "transparent"; border.color: Theme.ink; border.width: 6 }
                 }
                 Heading {
                     objectName: "state"

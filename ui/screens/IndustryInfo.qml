@@ -174,7 +174,7 @@ Page {
                             }
                         }
                         // The headings are the first row. The copies of the template come after it.
-                        Rectangle {
+                        Box {
                             objectName: "RawItem"
                             x: Theme.hairline
                             width: parent.width - 2 * x

@@ -36,7 +36,7 @@ Page {
         Picture { objectName: "icon"; x: 16; anchors.verticalCenter: parent.verticalCenter; width: 108; height: 108 }
         Label { objectName: "num"; x: 140; y: parent.height / 2 - 56; width: parent.width - x - 10; font.bold: true }
         Note { objectName: "money"; x: 140; y: parent.height / 2 + 4 }
-        Rectangle {
+        Box {
             anchors { right: parent.right; rightMargin: 14; top: parent.verticalCenter; topMargin: 2 }
             width: 56
             height: 56

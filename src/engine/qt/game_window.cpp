@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "engine/qt/box_item.h"
 #include "engine/qt/chart_item.h"
 #include "engine/qt/picture_item.h"
 #include "engine/qt/pointer_items.h"
@@ -28,6 +29,8 @@ void RegisterTypes() {
   qmlRegisterType<Pressable>(kModule, 1, 0, "Pressable");
   qmlRegisterType<SliderArea>(kModule, 1, 0, "SliderArea");
   qmlRegisterType<ScrollArea>(kModule, 1, 0, "ScrollArea");
+  qmlRegisterType<BoxItem>(kModule, 1, 0, "Box");
+  qmlRegisterAnonymousType<BoxBorder>(kModule, 1);
   qmlRegisterType<PictureItem>(kModule, 1, 0, "Picture");
   qmlRegisterType<ChartItem>(kModule, 1, 0, "ChartArea");
   qmlRegisterSingletonType<GameWindow>(kModule, 1, 0, "Display", [](QQmlEngine*, QJSEngine*) -> QObject* {
@@ -42,7 +45,10 @@ GameWindow::GameWindow(const QString& title, QSize size) {
   if (static bool isRegistered = false; !std::exchange(isRegistered, true)) RegisterTypes();
   instance = this;
   setTitle(title);
-  setIcon(QIcon(ToQt(Resources::PictureFile("app_icon").string())));
+  // Drawing the icon in all its sizes can wait until there is something to see.
+  connect(
+      this, &QQuickWindow::frameSwapped, this, [this] { setIcon(QIcon(ToQt(Resources::PictureFile("app_icon").string()))); },
+      Qt::SingleShotConnection);
   setColor(kMarginColor);
   setMinimumSize(kSmallestSize);
 
@@ -66,10 +72,12 @@ GameWindow& GameWindow::Instance() { return *instance; }
 
 void GameWindow::FitCanvas() {
   if (size().isEmpty()) return;
-  const qreal scale = std::min(qreal(width()) / kDesignSize.width(), qreal(height()) / kDesignSize.height());
+  // A whole number of pixels wide, so that its edges are sharp against the margins.
+  const int pixels = std::clamp(height() * kDesignSize.width() / kDesignSize.height(), 1, width());
+  const qreal scale = qreal(pixels) / kDesignSize.width();
   canvas_.setScale(scale);
   canvas_.setSize(QSizeF(kDesignSize.width(), height() / scale));
-  canvas_.setX(qRound((width() - kDesignSize.width() * scale) / 2));
+  canvas_.setX((width() - pixels) / 2);
   emit pixelChanged();
 }
 
@@ -84,7 +92,15 @@ bool GameWindow::event(QEvent* event) {
     const QPointF point = canvas_.mapFromScene(static_cast<QSinglePointEvent*>(event)->scenePosition());
     pointer_ = {static_cast<float>(point.x()), static_cast<float>(point.y())};
   }
-  return QQuickWindow::event(event);
+  if (event->isInputEvent() || event->type() == QEvent::FocusIn) emit used();
+  const bool isHandled = QQuickWindow::event(event);
+
+  // Nothing answers to hovering, and while Qt knows of a pointer it searches all items for one in every frame.
+  if (event->isSinglePointEvent() && !static_cast<QSinglePointEvent*>(event)->buttons()) {
+    QEvent leave(QEvent::Leave);
+    QQuickWindow::event(&leave);
+  }
+  return isHandled;
 }
 
 }  // namespace jiaye

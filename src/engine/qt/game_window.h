@@ -29,6 +29,8 @@ class GameWindow : public QQuickWindow {
  signals:
   void backPressed();
   void pixelChanged();
+  // The player has done something with the window.
+  void used();
 
  protected:
   bool event(QEvent* event) override;

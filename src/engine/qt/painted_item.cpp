@@ -1,10 +1,27 @@
 #include "engine/qt/painted_item.h"
 
-#include <QSGImageNode>
-
+#include "engine/qt/crisp_node.h"
 #include "engine/qt/game_window.h"
 
 namespace jiaye {
+namespace {
+
+struct ImageNode : CrispNode {
+  void Draw(QPainter& painter, QRect pixels, qreal) const override {
+    // Rounding may make the place a pixel larger or smaller than the image, which is no reason to blur it.
+    const QSize excess = pixels.size() - image.size();
+    const bool fits = std::abs(excess.width()) <= 1 && std::abs(excess.height()) <= 1;
+    if (fits) pixels.setSize(image.size());
+    if (!fits) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const auto shown = [this](QRect whole) { return whole.adjusted(0, 0, -qRound(whole.width() * (1 - fill)), 0); };
+    if (!shown(image.rect()).isEmpty()) painter.drawImage(shown(pixels), image, shown(image.rect()));
+  }
+
+  QImage image;
+  qreal fill = 1;
+};
+
+}  // namespace
 
 PaintedItem::PaintedItem() {
   setFlag(ItemHasContents);
@@ -23,21 +40,18 @@ void PaintedItem::Repaint() {
 // The scene graph owns the node that is returned, and this function owns the one that it is given.
 QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   if (!isVisible()) return node;
-  std::unique_ptr<QSGImageNode> imageNode(static_cast<QSGImageNode*>(node));
+  std::unique_ptr<ImageNode> imageNode(static_cast<ImageNode*>(node));
   const QSize pixels = (size() / GameWindow::Instance().PixelSize()).toSize();
   if (pixels.isEmpty() || fillAmount_ <= 0) return nullptr;
 
   if (!imageNode || pixels != paintedSize_) {
-    const QImage image = Paint(pixels);
-    if (image.isNull()) return nullptr;
+    if (!imageNode) imageNode = std::make_unique<ImageNode>();
+    imageNode->image = Paint(pixels);
+    if (imageNode->image.isNull()) return nullptr;
     paintedSize_ = pixels;
-    if (!imageNode) imageNode.reset(window()->createImageNode());
-    imageNode->setTexture(window()->createTextureFromImage(image));
-    imageNode->setOwnsTexture(true);
-    imageNode->setFiltering(QSGTexture::Linear);
   }
-  imageNode->setRect(0, 0, width() * fillAmount_, height());
-  imageNode->setSourceRect(0, 0, pixels.width() * fillAmount_, pixels.height());
+  imageNode->fill = fillAmount_;
+  imageNode->Follow(*this);
   return imageNode.release();
 }
 

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Measures the real game in a 540x960 window under Xvfb: its launch, and its processor share and memory on some pages.
+# usage: bench/window.sh [DATA_FOLDER]    Settings: BUILD (a release build folder), SPAN (seconds on each page).
+# Without a folder the bot plays a late save first. Needs the packages xvfb and xdotool.
+set -euo pipefail
+bin=${BUILD:-$(dirname "$0")/../build}/bin
+span=${SPAN:-24}
+scratch=$(mktemp -d)
+started=()
+trap 'kill "${started[@]}" 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+
+if (($# > 0)); then
+  cp -r "$1" "$scratch/save"
+else
+  "$bin/jiaye-bot" --difficulty easy --strategy steady --seed 1 --until-day 850 --data-dir "$scratch/save"
+fi
+
+# The advert reminder would cover the pages, so it is switched off when it first comes up.
+{
+  printf 'wait 3500\nclick StartScene/btnContinue\n'
+  printf 'wait 12000\nchoose 不再提示\n%.0s' {1..8}
+} | "$bin/jiaye-drive" --data-dir "$scratch/save" >/dev/null
+
+# The window takes nine tenths of the display's height.
+exec {server}< <(exec Xvfb -displayfd 1 -screen 0 1200x1067x24 -noreset 2>/dev/null)
+started+=($!)
+read -r -u "$server" display
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb
+
+# Milliseconds until Qt reports its first frame.
+time_launch() {
+  local start=${EPOCHREALTIME/./} log
+  exec {log}< <(QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
+    exec "$bin/jiaye" --data-dir "$scratch/save" --verbose 2>&1)
+  grep -q 'Frame rendered' <&"$log"
+  echo $(((${EPOCHREALTIME/./} - start) / 1000))
+  kill $! 2>/dev/null && wait $! || true
+}
+
+# The driver knows where things are. It follows the same clicks on a copy of the save.
+cp -r "$scratch/save" "$scratch/copy"
+script=$'wait 3500\n'
+click() {
+  local x y width height
+  read -r x y width height < <("$bin/jiaye-drive" --data-dir "$scratch/copy" <<<"${script}tree $1" |
+    tail -1 | grep -oP '"rect":\[\K[^]]*' | head -1 | tr , ' ')
+  xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) click 1
+  script+="click $1"$'\nwait 500\n'
+  sleep 2
+}
+
+busy_nanoseconds() { awk '{ sum += $1 } END { printf "%.0f", sum }' "/proc/$game"/task/*/schedstat; }
+
+measure() {
+  local before
+  before=$(busy_nanoseconds)
+  sleep "$span"
+  awk -v page="$1" -v busy=$(($(busy_nanoseconds) - before)) -v span="$span" \
+    '/VmRSS/ { printf "%s: %.1f%% of a core, %.0f MiB resident\n", page, busy / span / 1e7, $2 / 1024 }' "/proc/$game/status"
+}
+
+echo "first frame: $(for _ in {1..9}; do time_launch; done | sort -n | sed -n 5p) ms"
+
+"$bin/jiaye" --data-dir "$scratch/save" &
+game=$!
+started=("$game" "${started[@]}")
+sleep 5
+window=$(xdotool search --onlyvisible --pid "$game")
+measure "title"
+click StartScene/btnContinue
+measure "company list"
+first_company="CommpanyList/Scroll View/Viewport/Content/ComItem/Button"
+click "$first_company"
+measure "company page"
+xdotool mousemove --window "$window" 270 700 click --repeat 4 5
+sleep 1
+measure "company page, at its lines"
+click IndustryInfo/Bottom/Back
+for tab in Hospital Invest Storeroom Bar; do click "HomeFrame/Buttons/btn$tab"; done
+click HomeFrame/Buttons/btnCompany
+click "$first_company"
+# The clock stops when the window loses the focus.
+xdotool windowfocus --sync "$window" windowfocus "$(xdotool search --maxdepth 0 --name '')"
+sleep 5
+measure "clock stopped"
+awk '/VmHWM/ { printf "peak: %.0f MiB resident\n", $2 / 1024 }' "/proc/$game/status"
