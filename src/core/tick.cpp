@@ -119,7 +119,8 @@ void Tick::State::CatchUp() {
 }
 
 Clock::time_point Tick::State::NextWaking() const {
-  const int wait = std::clamp(Trunc(static_cast<float>(listTick.front()->GetStopTime(speed)) / speed), 1, kLongestSleep);
+  const int wait =
+      std::clamp(Trunc(static_cast<float>(listTick.front()->GetStopTime(speed)) / speed), 1, kLongestSleep);
   return *lastFiring + Milliseconds((wait + refreshTime - 1) / refreshTime * refreshTime);
 }
 

@@ -47,8 +47,8 @@ GameWindow::GameWindow(const QString& title, QSize size) {
   setTitle(title);
   // Drawing the icon in all its sizes can wait until there is something to see.
   connect(
-      this, &QQuickWindow::frameSwapped, this, [this] { setIcon(QIcon(ToQt(Resources::PictureFile("app_icon").string()))); },
-      Qt::SingleShotConnection);
+      this, &QQuickWindow::frameSwapped, this,
+      [this] { setIcon(QIcon(ToQt(Resources::PictureFile("app_icon").string()))); }, Qt::SingleShotConnection);
   setColor(kMarginColor);
   setMinimumSize(kSmallestSize);
 
