@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "core/text.h"
 #include "data/xml_data.h"
 #include "rules/economy/player_packet.h"
 #include "rules/journal/unlocks.h"
@@ -46,7 +47,7 @@ class StockScenario : public Scenario {
   }
 
   void ExpectHelpText(std::string_view id) {
-    EXPECT_EQ(Dialog(), XmlData(ConfigName::Describe)[id][ConfigField::Describe::content]);
+    EXPECT_EQ(Dialog(), Unescape(XmlData(ConfigName::Describe)[id][ConfigField::Describe::content]));
     DismissDialogs();
   }
 };

@@ -26,12 +26,12 @@ Sheet {
     }
 
     titleName: "title"
-    bodyHeight: summary.y + summary.height + Theme.gap + Theme.touch
+    bodyHeight: advice.y + advice.height + Theme.gap + Theme.touch
 
     ScrollView {
         id: list
         width: parent.width
-        height: Math.min(Math.max(contentHeight, 300), sheet.height - 640)
+        height: Math.min(Math.max(contentHeight, 300), sheet.height - 700)
         emptyText: "这家公司没有需要采购的原料。"
 
         RowTemplate {
@@ -93,5 +93,6 @@ Sheet {
         Figure { caption: "合计花费"; valueName: "sum" }
         Figure { caption: "合计数量"; valueName: "count" }
     }
+    Note { id: advice; anchors.top: summary.bottom; height: 60; color: Theme.goldDark; text: "别买得太满：仓库没有空位，或者钱花光了，都会停工。" }
     ConfirmRow { cancelName: "btnCancel"; confirmName: "btnbuy"; confirmText: "采购" }
 }
