@@ -9,20 +9,13 @@
 namespace jiaye {
 
 // A list of callbacks, each of which ends with its owner.
-// While the event is being raised, a callback may subscribe, unsubscribe, or destroy the event itself.
+// While the event is being raised, a callback may subscribe, end other callbacks, or destroy the event itself.
 template <class... Args>
 class Event {
  public:
   void Subscribe(const Owner& owner, std::function<void(Args...)> callback) {
     std::erase_if(listeners_, [](const auto& listener) { return listener->watch.expired(); });
-    listeners_.push_back(std::make_shared<Listener>(Listener{&owner, owner.GetWatch(), std::move(callback)}));
-  }
-
-  // Removes all the callbacks of one owner.
-  void Unsubscribe(const Owner& owner) {
-    for (const auto& listener : listeners_) {
-      if (listener->owner == &owner) listener->watch.reset();
-    }
+    listeners_.push_back(std::make_shared<Listener>(Listener{owner.GetWatch(), std::move(callback)}));
   }
 
   void Clear() {
@@ -47,7 +40,6 @@ class Event {
 
  private:
   struct Listener {
-    const Owner* owner;
     Owner::Watch watch;
     std::function<void(Args...)> callback;
   };

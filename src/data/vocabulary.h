@@ -78,10 +78,6 @@ constexpr std::string_view hospital_UseLife = "11";
 constexpr std::string_view hospital_tachLifeSu = "12";
 constexpr std::string_view hospital_tachLifeDef = "13";
 constexpr std::string_view system_Race = "14";
-constexpr std::string_view system_Coomper = "15";
-constexpr std::string_view system_robotTech = "16";
-constexpr std::string_view system_auction = "17";
-constexpr std::string_view system_talent = "18";
 constexpr std::string_view com_coomperation = "19";
 constexpr std::string_view com_talentUpdate = "21";
 constexpr std::string_view hospital_GameEnd = "22";
@@ -128,7 +124,6 @@ constexpr std::string_view stock = "32";
 
 namespace ConfigColor {
 constexpr Color Black{38, 11, 0};         // Plain text and unchanged values.
-constexpr Color white{237, 230, 216};     // The text of a selected entry.
 constexpr Color greenColor{59, 143, 39};  // Falls.
 constexpr Color red{191, 63, 63};         // Rises.
 constexpr Color yellow{224, 180, 96};     // Health that is neither good nor bad.

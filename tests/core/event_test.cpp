@@ -28,7 +28,7 @@ TEST(Event, ACallbackMayChangeOrDestroyTheEventThatRunsIt) {
   std::string calls;
   event->Subscribe(first, [&] {
     calls += '1';
-    event->Unsubscribe(second);
+    second.Renew();
     event->Subscribe(first, [&] { calls += '+'; });
     event.reset();
   });
