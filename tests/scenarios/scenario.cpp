@@ -20,15 +20,11 @@ constexpr int kPopupMilliseconds = 350;
 constexpr int kLandingMilliseconds = 700;
 constexpr int kTutorialSteps = 4;
 
-class NoScreens : public Shell {
-  void ShowHint(ShowContect) override {}
-};
-
 }  // namespace
 
 void Scenario::Launch() {
   game.reset();
-  game = std::make_unique<Driver>(Driver::Options{.dataFolder = folder.Path()});
+  game = std::make_unique<Driver>(options);
   game->Wait(kStartUpMilliseconds);
 }
 
@@ -114,12 +110,16 @@ void Scenario::DismissDialogs() {
 
 std::string Scenario::Dialog() const { return game->IsShown("HintPanel") ? game->Text("HintPanel/BG/contect") : ""; }
 
-void UnlockEverything(PlayerInfo& play) {
+int LastUnlockDay(const PlayerInfo& play) {
   int lastDay = 1;
   for (const Row& feature : XmlData(ConfigName::Unlock)) {
     lastDay = std::max(lastDay, play.unLockManage->GetUnLockDay(feature.Key()));
   }
-  while (Unit::GameDay(play.GameTime()) < lastDay) play.AccountOnDay();
+  return lastDay;
+}
+
+void UnlockEverything(PlayerInfo& play) {
+  while (Unit::GameDay(play.GameTime()) < LastUnlockDay(play)) play.AccountOnDay();
 }
 
 }  // namespace jiaye

@@ -7,11 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "rules/shell.h"
 #include "support/temp_folder.h"
 
 namespace jiaye {
 
 class PlayerInfo;
+
+// For the rules while there is no window.
+class NoScreens : public Shell {
+  void ShowHint(ShowContect) override {}
+};
 
 // Plays the real game, with the shipped content, in a data folder of its own.
 class Scenario : public testing::Test {
@@ -46,9 +52,12 @@ class Scenario : public testing::Test {
   std::string Dialog() const;
 
   TempFolder folder;
+  Driver::Options options = {.dataFolder = folder.Path()};
   std::unique_ptr<Driver> game;
 };
 
+// The game day on which the last feature opens.
+int LastUnlockDay(const PlayerInfo& play);
 // For a preparation: settles the days until every feature is open.
 void UnlockEverything(PlayerInfo& play);
 

@@ -64,6 +64,42 @@ std::optional<std::string> TextOf(SceneObject& object) {
   return Label(object).Text();
 }
 
+Driver::Node Describe(const NamedObject& entry) {
+  const QRect pixels = PixelsOf(*entry.object).toRect();
+  const Rect rect = {float(pixels.x()), float(pixels.y()), float(pixels.width()), float(pixels.height())};
+  return {entry.path, rect, TextOf(*entry.object), IsClickable(*entry.object)};
+}
+
+// The front-most item that takes a press at a point of the window.
+QQuickItem* TakerAt(QQuickItem& item, QPointF point) {
+  if (!item.isVisible() || !item.isEnabled()) return nullptr;
+  const bool isInside = item.contains(item.mapFromScene(point));
+  if (item.clip() && !isInside) return nullptr;
+  QList<QQuickItem*> children = item.childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  for (QQuickItem* child : children | std::views::reverse) {
+    if (QQuickItem* taker = TakerAt(*child, point)) return taker;
+  }
+  return isInside && item.acceptedMouseButtons() && !item.inherits("QQuickText") ? &item : nullptr;
+}
+
+// What is scrolled out of sight can be reached whenever its list can.
+bool IsInReach(QQuickItem& item) {
+  const QPointF centre = item.mapToScene(item.boundingRect().center());
+  for (QQuickItem* holder = item.parentItem(); holder; holder = holder->parentItem()) {
+    if (qobject_cast<ScrollArea*>(holder) && !holder->contains(holder->mapFromScene(centre))) {
+      return item.isEnabled() && IsInReach(*holder);
+    }
+  }
+  const QQuickItem* taker = TakerAt(*item.window()->contentItem(), centre);
+  return taker && (taker == &item || item.isAncestorOf(taker));
+}
+
+bool IsControl(const SceneObject& object) {
+  return IsClickable(object) || qobject_cast<SliderArea*>(&ItemOf(object)) ||
+         ItemOf(object).property("maximumLength").isValid();
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options) {
@@ -101,10 +137,14 @@ void Driver::Wait(int milliseconds) {
 
 std::vector<Driver::Node> Driver::Tree(std::string_view path) const {
   std::vector<Node> nodes;
-  for (const auto& [name, object] : ListShown(path)) {
-    const QRect pixels = PixelsOf(*object).toRect();
-    const Rect rect = {float(pixels.x()), float(pixels.y()), float(pixels.width()), float(pixels.height())};
-    nodes.push_back({name, rect, TextOf(*object), IsClickable(*object)});
+  for (const NamedObject& entry : ListShown(path)) nodes.push_back(Describe(entry));
+  return nodes;
+}
+
+std::vector<Driver::Node> Driver::Controls() const {
+  std::vector<Node> nodes;
+  for (const NamedObject& entry : ListShown({})) {
+    if (IsControl(*entry.object) && IsInReach(ItemOf(*entry.object))) nodes.push_back(Describe(entry));
   }
   return nodes;
 }
@@ -160,6 +200,12 @@ void Driver::Type(std::string_view text) {
   commit.setCommitString(ToQt(text));
   QCoreApplication::sendEvent(field, &commit);
   FinishInput();
+}
+
+void Driver::Retype(std::string_view text) {
+  QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+  QCoreApplication::sendEvent(&application_->engine.Window(), &selectAll);
+  Type(text);
 }
 
 void Driver::Back() {

@@ -48,6 +48,8 @@ class Driver {
 
   // See scene_paths.h for paths.
   std::vector<Node> Tree(std::string_view path = {}) const;
+  // The buttons, sliders and input fields that a click would reach now, from back to front.
+  std::vector<Node> Controls() const;
   bool IsShown(std::string_view path) const;
   // Of a label, a button or an input field, with its colour tags.
   std::string Text(std::string_view path) const;
@@ -65,6 +67,8 @@ class Driver {
 
   // Commits text to the focused field, as an input method does.
   void Type(std::string_view text);
+  // The same in place of all that the field holds.
+  void Retype(std::string_view text);
   void Back();
   void Focus(bool hasFocus);
 

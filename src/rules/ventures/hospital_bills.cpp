@@ -19,14 +19,19 @@ constexpr int kPayDay = 5;
 
 constexpr float kDiscountedShare = 0.8f;
 
+// Far more than any game sees, yet few enough that a month's fees are still a number.
+constexpr float kMostRises = 1e6f;
+
 float Charge(float fee, int discountDays) { return std::ceil(discountDays > 0 ? fee * kDiscountedShare : fee); }
 
 }  // namespace
 
 HospitalBills::HospitalBills(PlayerInfo& play, StateData::HospitalData& data)
     : play_(play), data_(data), ward_(ReadFee("1")), surgery_(ReadFee("2")), medicine_(ReadFee("3")) {
-  for (const float amount : {data.DeMoney, data.OpMoney, data.MedMoney, data.TotalDeMoney, data.TotalOpMoney,
-                             data.TotalMedMoney, data.LastMoney}) {
+  for (const float rises : {data.DeMoney, data.OpMoney, data.MedMoney}) {
+    if (!IsAmount(rises) || rises > kMostRises) Fail("a fee of the hospital cannot have risen {} times", rises);
+  }
+  for (const float amount : {data.TotalDeMoney, data.TotalOpMoney, data.TotalMedMoney, data.LastMoney}) {
     if (!IsAmount(amount)) Fail("the hospital's bills hold the amount {}", amount);
   }
 }

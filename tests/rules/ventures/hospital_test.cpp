@@ -240,6 +240,7 @@ TEST_F(HospitalTest, ARecordThatMakesNoSenseIsRejected) {
       [](HospitalData& data) { data.StateTime.reset(); },
       [](HospitalData& data) { data.WorsenTime->Month = 13; },
       [](HospitalData& data) { data.LastMoney = NAN; },
+      [](HospitalData& data) { data.DeMoney = 3e38f; },
       [](HospitalData& data) { data.SkillItem[0].Id = "102"; },
       [](HospitalData& data) { data.SkillItem[0].Lv = -100; },
       [&](HospitalData& data) { data.Update.assign(2, upgrade); },

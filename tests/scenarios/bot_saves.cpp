@@ -1,0 +1,58 @@
+#include "scenarios/bot_saves.h"
+
+#include "bot/game.h"
+#include "bot/steady.h"
+#include "data/paths.h"
+#include "data/save_files.h"
+#include "data/xml_data.h"
+#include "rules/player_info.h"
+#include "rules/ventures/auction.h"
+#include "scenarios/scenario.h"
+
+namespace jiaye {
+namespace {
+
+constexpr int kEarlyDay = 6;
+constexpr int kBusyDays = 30;
+constexpr double kWindfall = 1e11;
+constexpr int kCardsOfEachKind = 3;
+
+StateData::PlayerData SaveWithCards(PlayerInfo& play) {
+  for (const Row& item : XmlData(ConfigName::Auction)) {
+    if (play.auction->GetItem(item.Key()).usable) play.AddCollect(item.Key(), kCardsOfEachKind);
+  }
+  return play.MakeRecord();
+}
+
+}  // namespace
+
+const StateData::PlayerData& EarlySave() {
+  static const StateData::PlayerData save = [] {
+    GlobalData::KeepNoSaves();
+    Bot::Game game(DifficultyMode::Easy, 1);
+    Bot::Steady strategy;
+    game.PlayUntil(strategy, kEarlyDay);
+    return SaveWithCards(game.play());
+  }();
+  return save;
+}
+
+const StateData::PlayerData& LateSave() {
+  static const StateData::PlayerData save = [] {
+    GlobalData::KeepNoSaves();
+    Bot::Game game(DifficultyMode::Easy, 1);
+    Bot::Steady strategy;
+    game.play().GetMoney(kWindfall);
+    game.PlayUntil(strategy, LastUnlockDay(game.play()) + kBusyDays);
+    return SaveWithCards(game.play());
+  }();
+  return save;
+}
+
+void InstallSave(const std::filesystem::path& folder, const std::string& text) {
+  std::filesystem::remove_all(folder);
+  GlobalData::SetDataFolder(folder);
+  RWLocalFile::SaveString(text, GlobalData::SavePath(), FileName::SaveFile);
+}
+
+}  // namespace jiaye
