@@ -143,6 +143,8 @@ void PlayerInfo::LoadState(const StateData::PlayerData& data) {
   managers->CheckCompanies();
   buildManage->CheckCompanies();
   coompManage->CheckCompanies();
+  // No such game is ever written. It would go on with no ending, and without being saved again.
+  if (robotManage->gameisOver()) Fail("the saved game is won already");
 }
 
 StateData::PlayerData PlayerInfo::MakeRecord() const {

@@ -142,14 +142,13 @@ TEST_F(SavesTest, AFailingSaveIsToldOnceAndTriedAgain) {
   EXPECT_TRUE(shell.TakeText().starts_with("存档失败"));
 }
 
-TEST_F(SavesTest, AWonGameIsNeverSaved) {
-  ReloadWith([](Save& save) {
-    for (StateData::HospitalSkill& skill : save.RobotRaceData->Skill) skill.Lv = Unit::GameEndLv;
-  });
+TEST_F(SavesTest, AWonGameIsNeverSavedAndNeverLoaded) {
+  ResearchWinningLevel();
   std::filesystem::remove_all(GlobalData::SavePath());
   SkipDays(1);
   EXPECT_FALSE(play->GotoTenDayLast(0));
   EXPECT_FALSE(std::filesystem::exists(GlobalData::SavePath()));
+  EXPECT_THROW(Load(BsonHelper::ToJson(play->MakeRecord())), std::runtime_error);
 }
 
 TEST_F(SavesTest, TheDayOfTheFathersDeathIsTheLastToPassOrBeSaved) {
