@@ -81,6 +81,12 @@ TEST_F(EndingScenario, TheFathersDeathEndsTheGameForGood) {
   AcknowledgeUpTo(ConfigId::Message::hospital_die);
   EXPECT_EQ(Dialog(), "很遗憾，父亲因病去世");
   Choose("确定");
+
+  // Thinking better of quitting uncovers that dialog once more.
+  game->Back();
+  game->Wait(400);
+  Choose("取消");
+  Choose("确定");
   ReadOnToANewGame();
 }
 

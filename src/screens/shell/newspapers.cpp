@@ -58,6 +58,8 @@ void StartAnimationPanel::Tell(const Story& story, Date time, Action afterLastPa
   afterLastPage_ = std::move(afterLastPage);
   papaerIndex_ = 0;
   ShowView();
+  // The game-over dialog stays open, and comes up again when a later dialog closes. Its button leads back here.
+  BringToFront();
   PlayNextPage();
 }
 
