@@ -42,14 +42,12 @@ void VisitEveryPage(DrivenGame& game) {
   game.Click(kFirstCompany);
 }
 
-// Of each day only the first steps are played, and the father is kept alive, so that the game goes on.
+// Of each day only the first steps are played, and the father never gets worse, so that the game goes on.
 void PlayYear(DrivenGame& game) {
+  static const StateData::HospitalData health = Player().hospital->Save();
   VisitEveryPage(game);
   for (int day = 0; day < kDaysPerYear; ++day) {
-    HospitalManage& hospital = *Player().hospital;
-    for (int dose = 0; dose < hospital.MaxHp() && hospital.hosHp() < hospital.MaxHp() / 2; ++dose) {
-      hospital.GetAdAwardHp();
-    }
+    Player().hospital = std::make_unique<HospitalManage>(Player(), health);
     Player().day->GOToNextDay();
     game->Wait(3 * DayCycle::kLogicInterval);
     game.DismissDialogs();

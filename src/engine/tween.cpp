@@ -18,6 +18,7 @@ struct Tween::State {
   Action onComplete;
   std::string id;
   float elapsed = 0;
+  bool isSlow = false;
   bool isPaused = false;
   bool isOver = false;
 
@@ -60,6 +61,11 @@ Tween& Tween::OnComplete(Action action) {
 
 Tween& Tween::SetId(std::string id) {
   if (const auto state = state_.lock()) state->id = std::move(id);
+  return *this;
+}
+
+Tween& Tween::SetSlow() {
+  if (const auto state = state_.lock()) state->isSlow = true;
   return *this;
 }
 
@@ -133,7 +139,7 @@ void Tweens::Advance(float seconds) {
 
 bool Tweens::IsAnythingMoving() {
   return std::ranges::any_of(tweens,
-                             [](const auto& tween) { return tween->step && tween->IsRunning() && !tween->isPaused; });
+                             [](const auto& tween) { return tween->step && !tween->isSlow && tween->IsRunning() && !tween->isPaused; });
 }
 
 }  // namespace jiaye

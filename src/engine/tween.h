@@ -25,6 +25,8 @@ class Tween {
 
   Tween& OnComplete(Action action);
   Tween& SetId(std::string id);
+  // For a movement of a pixel or so per frame, which would look no better if the frames came faster.
+  Tween& SetSlow();
 
   bool IsRunning() const;
   // Stops it where it is.

@@ -7,17 +7,13 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "engine/qt/chart_item.h"
+#include "engine/qt/label_texts.h"
 #include "engine/qt/pointer_items.h"
 #include "engine/qt/scroll_area.h"
 #include "engine/qt/visual.h"
-#include "engine/rich_text.h"
 
 namespace jiaye {
 namespace {
-
-// The values of Text.PlainText and Text.StyledText.
-constexpr int kPlainText = 0;
-constexpr int kStyledText = 4;
 
 // From here on an axis counts in 万 and 亿, so that its labels fit beside the chart.
 constexpr float kLongestAxisValue = 1e5f;
@@ -29,6 +25,12 @@ std::string AxisText(float value) {
 
 std::string TextProperty(const SceneObject& object) {
   return object.GetVisual().item->property("text").toString().toStdString();
+}
+
+// All digits are equally wide, so two such texts take the same room.
+bool DifferInDigitsOnly(std::string_view a, std::string_view b) {
+  const auto shape = [](char character) { return character >= '0' && character <= '9' ? '0' : character; };
+  return std::ranges::equal(a, b, {}, shape, shape);
 }
 
 // Not-a-number, from a progress of 0 out of 0, counts as 0.
@@ -45,10 +47,9 @@ void Label::SetText(std::string_view text) const {
   SceneObject& object = GetSceneObject();
   std::optional<std::string>& written = object.GetVisual().text;
   if (written == text) return;
+  const bool keepsShape = written && DifferInDigitsOnly(*written, text);
   written = text;
-  const std::optional<std::string> styled = ToStyledText(text);
-  object.Set("textFormat", styled ? kStyledText : kPlainText);
-  object.Set("text", styled ? *styled : *written);
+  keepsShape ? LabelTexts::ShowWhenInView(object) : LabelTexts::Show(object);
 }
 
 void Label::SetColor(Color color) const { GetSceneObject().Set("color", color); }

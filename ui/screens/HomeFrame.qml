@@ -4,6 +4,10 @@ import "../controls"
 
 Group {
     component Figure: Heading {
+        // It fades by its colour, because text with an opacity is drawn many times slower.
+        property real presence: 1
+
+        color: Qt.alpha(Theme.ink, presence)
         y: -6
         width: 110
         height: 130

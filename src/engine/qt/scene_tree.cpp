@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/faults.h"
+#include "engine/qt/label_texts.h"
 #include "engine/qt/visual.h"
 
 namespace jiaye {
@@ -51,6 +52,7 @@ void SceneTree::Commit() {
   for (const Weak<SceneObject>& parent : std::exchange(reordered, {})) {
     if (parent) Restack(*parent.Get());
   }
+  LabelTexts::ShowThoseInView();
 }
 
 void SceneTree::Restack(SceneObject& parent) {

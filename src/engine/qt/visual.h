@@ -44,6 +44,7 @@ struct Visual {
   std::string templatePath;  // For the root of a template.
   OffsetTransform* offset = nullptr;
   std::optional<std::string> text;  // What the game last wrote into a label, with its colour tags.
+  bool isTextWaiting = false;       // The item does not show that text yet.
 
   // Filled when the item is made, and handed on to the scene object.
   bool startsActive = true;

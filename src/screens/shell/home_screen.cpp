@@ -95,12 +95,12 @@ void HomeFrame::ChangeDay(const std::string& name, int value) {
   const auto roll = [&rising, &leaving](float t) {
     leaving.SetActive(t < 1);
     leaving.SetOffset({0, -kRollDistance * t});
-    leaving.SetOpacity(1 - t);
+    leaving.Set("presence", 1.0 - t);
     rising.SetOffset({0, kRollDistance * (1 - t)});
-    rising.SetOpacity(t);
+    rising.Set("presence", double{t});
   };
   roll(0);
-  Animate(*this, kRollSeconds, roll);
+  Animate(*this, kRollSeconds, roll).SetSlow();
 }
 
 void HomeFrame::ChangeYear(Date date) {
