@@ -138,8 +138,9 @@ void Tweens::Advance(float seconds) {
 }
 
 bool Tweens::IsAnythingMoving() {
-  return std::ranges::any_of(tweens,
-                             [](const auto& tween) { return tween->step && !tween->isSlow && tween->IsRunning() && !tween->isPaused; });
+  return std::ranges::any_of(tweens, [](const auto& tween) {
+    return tween->step && !tween->isSlow && tween->IsRunning() && !tween->isPaused;
+  });
 }
 
 }  // namespace jiaye

@@ -21,7 +21,8 @@ std::vector<Weak<SceneObject>> waiting;
 bool IsScrolledAway(const QQuickItem& item) {
   qreal top = item.y();
   for (QQuickItem* holder = item.parentItem(); holder; holder = holder->parentItem()) {
-    if (qobject_cast<ScrollArea*>(holder)) return top + item.height() < -kLookAhead || top > holder->height() + kLookAhead;
+    if (qobject_cast<ScrollArea*>(holder))
+      return top + item.height() < -kLookAhead || top > holder->height() + kLookAhead;
     top += holder->y();
   }
   return false;
