@@ -61,11 +61,15 @@ void PlayAndEndGame(DrivenGame& game) {
   game.WaitForTitle();
 }
 
-// The first round fills the caches, and the rest should add nothing.
+// The early rounds fill the caches, and the rest should add nothing.
 void MeasureGrowth(benchmark::State& state, DrivenGame& game, void (*round)(DrivenGame&)) {
   round(game);
   state.counters["first_MiB"] = HeapMebibytes();
-  for (auto _ : state) round(game);
+  benchmark::IterationCount rounds = 0;
+  for (auto _ : state) {
+    round(game);
+    if (++rounds == state.max_iterations / 2) state.counters["middle_MiB"] = HeapMebibytes();
+  }
   state.counters["last_MiB"] = HeapMebibytes();
 }
 

@@ -7,6 +7,7 @@
 #include "core/contains.h"
 #include "core/faults.h"
 #include "core/numbers.h"
+#include "rules/economy/money.h"
 
 namespace jiaye {
 
@@ -33,7 +34,7 @@ TechnologyList::TechnologyList(std::vector<TechnologySpec> table, std::vector<Ho
   if (skills_.size() != table_.size()) Fail("{} technologies are recorded, not {}", skills_.size(), table_.size());
   for (const TechnologySpec& technology : table_) {
     const HospitalSkill& skill = Skill(technology.id);
-    if (skill.Lv < 0 || skill.Lv > kHighestLevel || !IsAmount(skill.Money)) {
+    if (skill.Lv < 0 || skill.Lv > kHighestLevel || skill.Money < 0 || !IsBalance(skill.Money)) {
       Fail("technology {} has an impossible level or price", technology.id);
     }
   }
@@ -70,7 +71,8 @@ void TechnologyList::CheckUpgrade(const UpdateSATDate& upgrade) const {
 void TechnologyList::LevelUp(std::string_view id) {
   HospitalSkill& skill = Skill(id);
   ++skill.Lv;
-  skill.Money += PriceRise(skill.Money * static_cast<float>(Describe(id).grow));
+  const float rise = PriceRise(skill.Money * static_cast<float>(Describe(id).grow));
+  skill.Money = std::min(skill.Money + rise, static_cast<float>(kMaxBalance));
 }
 
 int SumOfLevels(const std::vector<HospitalSkill>& skills) {

@@ -29,7 +29,7 @@ constexpr NewPaperData kSuccessor = {
 
 constexpr Story kGameEnd = {{
     {"前任Z氏集团董事长日前康复出院\n医疗奇迹！", "Scene/news_recovery",
-     "本报讯：由医疗机器人主刀的手术大获成功。老董事长醒来后的第一句话是：“厂里的工资，都发了吗？”"},
+     "本报讯：换上机器身体的老董事长，昨日自己走出了医院大门。他对记者只说了一句：“劳驾让让，我要去厂里看看。”"},
     kPrize,
     kHelm,
     {"Z氏集团董事长急流勇退，\n商界传奇归隐田园", "Scene/news_retire",

@@ -243,6 +243,7 @@ TEST_F(HospitalTest, ARecordThatMakesNoSenseIsRejected) {
       [](HospitalData& data) { data.DeMoney = 3e38f; },
       [](HospitalData& data) { data.SkillItem[0].Id = "102"; },
       [](HospitalData& data) { data.SkillItem[0].Lv = -100; },
+      [](HospitalData& data) { data.SkillItem[0].Money = 3e38f; },
       [&](HospitalData& data) { data.Update.assign(2, upgrade); },
       [&](HospitalData& data) { data.Update.emplace_back(upgrade).Id = "999"; },
   };
