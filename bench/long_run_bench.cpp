@@ -51,6 +51,7 @@ void PlayYear(DrivenGame& game) {
     Player().day->GOToNextDay();
     game->Wait(3 * DayCycle::kLogicInterval);
     game.DismissDialogs();
+    game->TakeCalls();  // The driver would otherwise keep the report of every bankruptcy.
   }
 }
 

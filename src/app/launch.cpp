@@ -1,12 +1,13 @@
 #include "app/launch.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/faults.h"
 #include "core/log.h"

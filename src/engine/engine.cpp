@@ -1,8 +1,9 @@
 #include "engine/engine.h"
 
+#include <utility>
+
 #include <QGuiApplication>
 #include <QSettings>
-#include <utility>
 
 #include "core/faults.h"
 #include "core/log.h"

@@ -1,7 +1,8 @@
 #include "engine/scene_object.h"
 
-#include <QMetaProperty>
 #include <algorithm>
+
+#include <QMetaProperty>
 
 #include "core/faults.h"
 #include "engine/qt/scene_tree.h"

@@ -1,9 +1,10 @@
 #include "engine/tween.h"
 
-#include <QEasingCurve>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include <QEasingCurve>
 
 #include "core/faults.h"
 #include "engine/scene_object.h"

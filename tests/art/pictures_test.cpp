@@ -1,8 +1,9 @@
-#include <QGuiApplication>
-#include <QSvgRenderer>
 #include <fstream>
 
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QSvgRenderer>
 
 #include "art/icon.h"
 #include "support/error_of.h"

@@ -1,6 +1,7 @@
+#include <set>
+
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <set>
 
 #include "engine/qt/visual.h"
 #include "framework/workbench.h"

@@ -1,9 +1,10 @@
 #include "art/glyphs.h"
 
+#include <optional>
+
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
-#include <optional>
 
 #include "core/faults.h"
 

@@ -1,10 +1,11 @@
 #include "art/icon.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <fstream>
 #include <string>
+
+#include <QPainter>
+#include <QPainterPath>
 
 #include "art/glyphs.h"
 #include "art/recipe.h"

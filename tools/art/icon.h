@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QImage>
-#include <QString>
 #include <filesystem>
 #include <vector>
+
+#include <QImage>
+#include <QString>
 
 namespace jiaye {
 

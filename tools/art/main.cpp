@@ -1,9 +1,10 @@
-#include <QGuiApplication>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
+
+#include <QGuiApplication>
 
 #include "art/icon.h"
 #include "core/faults.h"

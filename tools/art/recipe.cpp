@@ -1,8 +1,9 @@
 #include "art/recipe.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <utility>
+
+#include <QStringList>
 
 #include "core/faults.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
 #include <optional>
 #include <string_view>
+
+#include <QColor>
+#include <QString>
 
 namespace jiaye {
 

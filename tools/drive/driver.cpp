@@ -1,9 +1,10 @@
 #include "drive/driver.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
 #include <ranges>
 #include <utility>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
 
 #include "app/application.h"
 #include "core/date.h"

@@ -1,8 +1,9 @@
 #include "engine/qt/box_item.h"
 
+#include <algorithm>
+
 #include <QCache>
 #include <QPainterPath>
-#include <algorithm>
 
 #include "engine/qt/crisp_node.h"
 

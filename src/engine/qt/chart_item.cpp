@@ -1,7 +1,8 @@
 #include "engine/qt/chart_item.h"
 
-#include <QPainter>
 #include <algorithm>
+
+#include <QPainter>
 
 #include "core/numbers.h"
 

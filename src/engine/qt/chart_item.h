@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QColor>
 #include <vector>
+
+#include <QColor>
 
 #include "engine/geometry.h"
 #include "engine/qt/painted_item.h"

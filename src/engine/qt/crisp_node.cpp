@@ -1,8 +1,9 @@
 #include "engine/qt/crisp_node.h"
 
-#include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+
+#include <QQuickWindow>
 
 namespace jiaye {
 namespace {

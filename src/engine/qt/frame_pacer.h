@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QTimer>
-#include <functional>
 
 namespace jiaye {
 

@@ -1,9 +1,10 @@
 #include "engine/qt/game_window.h"
 
+#include <algorithm>
+
 #include <QIcon>
 #include <QQmlEngine>
 #include <QScreen>
-#include <algorithm>
 
 #include "engine/qt/box_item.h"
 #include "engine/qt/chart_item.h"

@@ -1,12 +1,13 @@
 #include "engine/qt/mixer.h"
 
+#include <algorithm>
+
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
-#include <algorithm>
 
 #include "core/numbers.h"
 

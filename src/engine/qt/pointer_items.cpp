@@ -1,7 +1,8 @@
 #include "engine/qt/pointer_items.h"
 
-#include <QCursor>
 #include <algorithm>
+
+#include <QCursor>
 
 #include "engine/qt/scene_tree.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QQuickItem>
 #include <functional>
+
+#include <QQuickItem>
 
 namespace jiaye {
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include "engine/qt/visual.h"
 

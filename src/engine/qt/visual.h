@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QPointer>
+#include <QQuickItem>
 
 #include "engine/scene_object.h"
 
