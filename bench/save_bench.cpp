@@ -17,7 +17,7 @@ SaveData::PlayerData LargeSave() { return SampleSave(10, 120); }
 struct FullFolder {
   FullFolder() {
     GlobalData::SetDataFolder(folder.Path());
-    for (int day = 0; day <= Unit::MaxBankDay; ++day) list.Append(text);
+    for (int day = 0; day <= Unit::MaxBankDay; ++day) list.SaveBank(text);
   }
 
   TempFolder folder;
@@ -46,13 +46,13 @@ BENCHMARK(WriteMainSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void AppendToTimeBackFile(benchmark::State& state) {
   FullFolder saves;
-  for (auto _ : state) saves.list.Append(saves.text);
+  for (auto _ : state) saves.list.SaveBank(saves.text);
 }
 BENCHMARK(AppendToTimeBackFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LoadTimeBackFile(benchmark::State& state) {
   FullFolder saves;
-  for (auto _ : state) saves.list.Load();
+  for (auto _ : state) saves.list.LoadBank();
 }
 BENCHMARK(LoadTimeBackFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 

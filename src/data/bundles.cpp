@@ -81,12 +81,12 @@ std::string Bundle::Pack() const {
   std::string bytes(kSignature);
   PutNumber(bytes, Checksum(body));
   bytes += body;
-  OtherTool::ScrambleBytes(bytes);
+  OtherTool::Encrypt(bytes);
   return bytes;
 }
 
 Bundle Bundle::Unpack(std::string bytes) {
-  OtherTool::ScrambleBytes(bytes);
+  OtherTool::Decrypt(bytes);
   std::string_view rest = bytes;
   if (Take(rest, kSignature.size()) != kSignature) Fail("this is not a bundle");
   const uint32_t checksum = TakeNumber(rest);

@@ -14,6 +14,13 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+void WriteLine(const std::string& path, std::vector<std::string_view> pieces, const std::string& backupPath = {}) {
+  if (!GlobalData::KeepsSaves()) return;
+  pieces.insert(pieces.begin(), kByteOrderMark);
+  pieces.push_back("\n");
+  ReplaceFile(path, pieces, backupPath);
+}
+
 }  // namespace
 
 bool RWLocalFile::IsHaveFile(const std::string& path) {
@@ -22,41 +29,51 @@ bool RWLocalFile::IsHaveFile(const std::string& path) {
   return GlobalData::KeepsSaves() && std::filesystem::is_regular_file(path, missing);
 }
 
-std::optional<std::string> RWLocalFile::ReadScrambled(const std::string& path) {
+std::optional<std::string> RWLocalFile::ReadFile(const std::string& path) {
   if (!IsHaveFile(path)) return std::nullopt;
-  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::optional<std::string> bytes;
+  try {
+    bytes = ReadWholeFile(path);
+  } catch (const std::exception&) {
+    // The caller learns why, and decides whether the game can go on without the file.
+    Log::Error("File Load Fail");
+    throw;
+  }
   if (bytes && bytes->starts_with(kByteOrderMark)) bytes->erase(0, kByteOrderMark.size());
   return bytes;
 }
 
 std::optional<std::string> RWLocalFile::ReadFileToString(const std::string& path) {
-  const std::optional<std::string> bytes = ReadScrambled(path);
+  const std::optional<std::string> bytes = ReadFile(path);
   if (!bytes) return std::nullopt;
-  return OtherTool::ScrambleText(*bytes);
+  return OtherTool::Decrypt(*bytes);
 }
 
 std::optional<std::string> RWLocalFile::ReadFirstLine(const std::string& path) {
-  const std::optional<std::string> bytes = ReadScrambled(path);
+  const std::optional<std::string> bytes = ReadFile(path);
   if (!bytes) return std::nullopt;
-  return OtherTool::ScrambleText(std::string_view(*bytes).substr(0, bytes->find_first_of("\n\r")));
+  return OtherTool::Decrypt(std::string_view(*bytes).substr(0, bytes->find_first_of("\n\r")));
 }
 
 void RWLocalFile::WriteFile(const std::string& path, std::string_view fileName, std::string_view data) {
-  WriteScrambled(fmt::format("{}/{}", path, fileName), {OtherTool::ScrambleText(data)});
+  const std::string scrambled = OtherTool::Encrypt(data);
+  WriteFile(path, fileName, std::vector<std::string_view>{scrambled});
 }
 
-void RWLocalFile::WriteScrambled(const std::string& path, std::vector<std::string_view> pieces,
-                                 const std::string& backupPath) {
-  if (!GlobalData::KeepsSaves()) return;
-  pieces.insert(pieces.begin(), kByteOrderMark);
-  pieces.push_back("\n");
-  ReplaceFile(path, pieces, backupPath);
+void RWLocalFile::WriteFile(const std::string& path, std::string_view fileName, std::vector<std::string_view> pieces) {
+  WriteLine(fmt::format("{}/{}", path, fileName), std::move(pieces));
 }
 
 void RWLocalFile::SaveString(std::string_view str, const std::string& filePath, std::string_view fileName,
                              Backup backup) {
+  const std::string scrambled = OtherTool::Encrypt(str);
+  SaveBytes({scrambled}, filePath, fileName, backup);
+}
+
+void RWLocalFile::SaveBytes(std::vector<std::string_view> pieces, const std::string& filePath,
+                            std::string_view fileName, Backup backup) {
   const std::string stem = fmt::format("{}/{}", filePath, fileName);
-  WriteScrambled(stem + ".sav", {OtherTool::ScrambleText(str)}, backup == Backup::Rotate ? stem + ".bank" : "");
+  WriteLine(stem + ".sav", std::move(pieces), backup == Backup::Rotate ? stem + ".bank" : "");
 }
 
 bool RWLocalFile::DelectFile(const std::string& path) {

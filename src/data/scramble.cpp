@@ -22,11 +22,11 @@ char* PutScrambled(char32_t character, char* out) {
 
 }  // namespace
 
-void OtherTool::ScrambleBytes(std::string& bytes) {
+void OtherTool::Encrypt(std::string& bytes) {
   for (char& byte : bytes) byte = static_cast<char>(byte ^ kKey);
 }
 
-std::string OtherTool::ScrambleText(std::string_view text) {
+std::string OtherTool::Encrypt(std::string_view text) {
   // Appending by the block is several times faster than appending by the character.
   std::array<char, 4096> block;
   const char* const blockLimit = block.data() + block.size() - 2 * CodeUnits::kLongestCharacter;

@@ -3,16 +3,20 @@
 #include <string>
 #include <string_view>
 
-// The scrambling of saves and bundles. It keeps a text editor out and is no secret. Each form is its own inverse.
+// The scrambling of saves and bundles. It keeps a text editor out and is no secret.
 namespace jiaye {
 inline namespace TarnelTool {
 namespace OtherTool {
 
 // Changes every byte, in place.
-void ScrambleBytes(std::string& bytes);
+void Encrypt(std::string& bytes);
 
 // Changes both bytes of every UTF-16 code unit of a UTF-8 text.
-std::string ScrambleText(std::string_view text);
+[[nodiscard]] std::string Encrypt(std::string_view text);
+
+// Each form is its own inverse, so reading undoes it with the very same change.
+inline void Decrypt(std::string& bytes) { Encrypt(bytes); }
+[[nodiscard]] inline std::string Decrypt(std::string_view text) { return Encrypt(text); }
 
 }  // namespace OtherTool
 }  // namespace TarnelTool

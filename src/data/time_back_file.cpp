@@ -13,7 +13,8 @@
 namespace jiaye {
 namespace {
 
-using OtherTool::ScrambleText;
+using OtherTool::Decrypt;
+using OtherTool::Encrypt;
 using Snapshots = std::vector<std::string>;
 
 // What stands around and between the snapshots in the file.
@@ -21,12 +22,12 @@ struct Frame {
   Frame() {
     const std::string emptyList = BsonHelper::ToJson(SaveData::BankData());
     const size_t listEnd = emptyList.rfind(']');
-    head = ScrambleText(emptyList.substr(0, listEnd));
-    tail = ScrambleText(emptyList.substr(listEnd));
+    head = Encrypt(emptyList.substr(0, listEnd));
+    tail = Encrypt(emptyList.substr(listEnd));
   }
 
   std::string head;
-  std::string separator = ScrambleText(", ");
+  std::string separator = Encrypt(", ");
   std::string tail;
 };
 
@@ -35,7 +36,7 @@ std::string FilePath() { return GlobalData::SaveFilePath(FileName::BankFile); }
 std::string Encode(std::string_view text) {
   std::string token;
   WriteToken(token, text);
-  std::string bytes = ScrambleText(token);
+  std::string bytes = Encrypt(std::string_view(token));
   bytes.shrink_to_fit();
   return bytes;
 }
@@ -43,8 +44,8 @@ std::string Encode(std::string_view text) {
 // The length of the snapshot that the bytes begin with, or 0 unless it is as the game writes one: a save text has
 // nothing left to escape but its quotes and backslashes.
 size_t MeasureSnapshot(std::string_view bytes) {
-  const std::string quote = ScrambleText("\"");
-  const std::string backslash = ScrambleText("\\");
+  const std::string quote = Encrypt("\"");
+  const std::string backslash = Encrypt("\\");
   if (!bytes.starts_with(quote)) return 0;
   // Scrambled characters mostly differ in their last byte, so that is the one to look for.
   const auto mayEndEither = [a = quote.back(), b = backslash.back()](char byte) { return byte == a || byte == b; };
@@ -80,11 +81,11 @@ std::optional<Snapshots> Cut(std::string_view bytes) {
 }
 
 Snapshots Read() {
-  const std::optional<std::string> bytes = RWLocalFile::ReadScrambled(FilePath());
+  const std::optional<std::string> bytes = RWLocalFile::ReadFile(FilePath());
   if (!bytes) return {};
   if (std::optional<Snapshots> snapshots = Cut(*bytes)) return std::move(*snapshots);
 
-  Snapshots snapshots = BsonHelper::FromJson<SaveData::BankData>(ScrambleText(*bytes)).Data;
+  Snapshots snapshots = BsonHelper::FromJson<SaveData::BankData>(Decrypt(*bytes)).Data;
   for (std::string& snapshot : snapshots) snapshot = Encode(snapshot);
   return snapshots;
 }
@@ -97,12 +98,12 @@ void Write(const Snapshots& snapshots) {
     pieces.push_back(snapshot);
   }
   pieces.push_back(frame.tail);
-  RWLocalFile::WriteScrambled(FilePath(), std::move(pieces));
+  RWLocalFile::WriteFile(GlobalData::SavePath(), fmt::format("{}.sav", FileName::BankFile), std::move(pieces));
 }
 
 }  // namespace
 
-void TimeBackFile::Load() {
+void TimeBackFile::LoadBank() {
   Clear();
   try {
     snapshots_ = Read();
@@ -111,13 +112,13 @@ void TimeBackFile::Load() {
   }
 }
 
-void TimeBackFile::Append(std::string_view text) {
+void TimeBackFile::SaveBank(std::string_view text) {
   if (Count() > Unit::MaxBankDay) snapshots_.erase(snapshots_.begin());
   snapshots_.push_back(Encode(text));
   Write(snapshots_);
 }
 
-void TimeBackFile::Delete() {
+void TimeBackFile::DeleteBank() {
   try {
     if (!RWLocalFile::DelectFile(FilePath())) Log::Info("NoBank");
   } catch (const std::runtime_error& error) {
@@ -127,7 +128,7 @@ void TimeBackFile::Delete() {
 
 std::string TimeBackFile::TextAt(int index) const {
   if (index < 0 || index >= Count()) Fail("the time-back list has {} days, and none at {}", Count(), index);
-  const std::string token = ScrambleText(snapshots_[index]);
+  const std::string token = Decrypt(snapshots_[index]);
   std::string text;
   TokenReader(token).Read(text);
   return text;

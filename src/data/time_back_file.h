@@ -11,17 +11,17 @@ namespace jiaye {
 class TimeBackFile {
  public:
   // Reads the file. A missing or damaged one gives an empty list.
-  void Load();
+  void LoadBank();
 
   // Drops the oldest text if there are more than Unit::MaxBankDay, adds this one and writes the file.
   // A failure to write throws, but the text stays in the list.
-  void Append(std::string_view text);
+  void SaveBank(std::string_view text);
 
   // Empties the list and leaves the file.
   void Clear() { snapshots_.clear(); }
 
   // Deletes the file and leaves the list. A failure is only logged.
-  static void Delete();
+  static void DeleteBank();
 
   int Count() const { return static_cast<int>(snapshots_.size()); }
   std::string TextAt(int index) const;

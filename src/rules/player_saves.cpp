@@ -84,7 +84,7 @@ PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, std::stri
     day->SetSpeed(DayCycle::kFasterSpeed);
     day->ChangADaySpeed(DayCycle::kFasterSpeed);
   }
-  bankData_.Load();
+  bankData_.LoadBank();
   ShareGetTool();
 }
 
@@ -192,7 +192,7 @@ void PlayerInfo::SaveData() {
   });
   isSaved &= TryToWrite([&] { achieves.Save(); });
   if (isSaved) orders_.ConfirmWaiting();
-  isSaved &= TryToWrite([&] { bankData_.Append(text); });
+  isSaved &= TryToWrite([&] { bankData_.SaveBank(text); });
 
   const bool wasBroken = std::exchange(isSavingBroken_, !isSaved);
   if (!isSaved && !wasBroken) {
@@ -222,7 +222,7 @@ bool PlayerInfo::GotoTenDayLast(int days) {
   AnnounceCash();
   shell.OnTimeBack(time);
   achieves.ResetTimeBackTimes();
-  TimeBackFile::Delete();
+  TimeBackFile::DeleteBank();
   bankData_.Clear();
   SaveData();
   return true;

@@ -40,13 +40,13 @@ TEST(Scrambling, ThreeIsTheOnlyKeyThatEverySaveTextSurvives) {
   }
   EXPECT_EQ(soundKeys, std::vector{3});
 
-  const std::string scrambled = OtherTool::ScrambleText(everything);
+  const std::string scrambled = OtherTool::Encrypt(std::string_view(everything));
   EXPECT_EQ(scrambled.find_first_of("\n\r"), scrambled.npos);
-  EXPECT_TRUE(OtherTool::ScrambleText(scrambled) == everything);
+  EXPECT_TRUE(OtherTool::Decrypt(scrambled) == everything);
 }
 
 TEST(Scrambling, PairsSurviveAndBrokenBytesBecomeTheReplacement) {
-  const auto twice = [](std::string_view text) { return OtherTool::ScrambleText(OtherTool::ScrambleText(text)); };
+  const auto twice = [](std::string_view text) { return OtherTool::Decrypt(OtherTool::Encrypt(text)); };
   EXPECT_EQ(twice("a🐨"), "a🐨");
   for (const std::string_view broken : {"\xC0\xAF", "\xE5\xAE", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
     EXPECT_TRUE(twice(broken).starts_with("\uFFFD"));
@@ -99,15 +99,15 @@ TEST_F(SaveFiles, TheTimeBackFileIsABankDataOfTheLast31Days) {
   SaveData::BankData expected;
   for (int day = 1; day <= 33; ++day) {
     const std::string text = fmt::format(R"(["第{}天", "\\家", )", day);
-    list.Append(text);
+    list.SaveBank(text);
     if (day > 2) expected.Data.push_back(text);
-    if (day == 20) list.Load();
+    if (day == 20) list.LoadBank();
   }
   WriteFile(GlobalData::SavePath(), "expected", BsonHelper::ToJson(expected));
   EXPECT_EQ(ReadWholeFile(BankPath()), ReadWholeFile(GlobalData::SavePath() + "/expected"));
 
   TimeBackFile loaded;
-  loaded.Load();
+  loaded.LoadBank();
   ASSERT_EQ(loaded.Count(), 31);
   for (int day = 0; day < 31; ++day) EXPECT_EQ(loaded.TextAt(day), expected.Data[day]);
   EXPECT_THROW(loaded.TextAt(31), std::runtime_error);
@@ -126,15 +126,15 @@ TEST_F(SaveFiles, TheTimeBackListLoadsAnySoundFileAndIsEmptyAfterAnyOther) {
   };
   TimeBackFile list;
   for (const auto& [text, count] : cases) {
-    list.Append("stale");
+    list.SaveBank("stale");
     WriteFile(GlobalData::SavePath(), "BankFile.sav", text);
-    list.Load();
+    list.LoadBank();
     EXPECT_EQ(list.Count(), count) << text;
   }
 
-  list.Append("deleted");
-  TimeBackFile::Delete();
-  list.Load();
+  list.SaveBank("deleted");
+  TimeBackFile::DeleteBank();
+  list.LoadBank();
   EXPECT_EQ(list.Count(), 0);
 }
 

@@ -227,8 +227,8 @@ TEST_F(SavesTest, ASnapshotThatCannotBeReadLeavesTheGameAndItsFilesAlone) {
   Save broken = play->MakeRecord();
   broken.AwardData.reset();  // The last to be loaded.
   TimeBackFile snapshots;
-  snapshots.Append("no save at all");
-  snapshots.Append(BsonHelper::ToJson(broken));
+  snapshots.SaveBank("no save at all");
+  snapshots.SaveBank(BsonHelper::ToJson(broken));
   Load(BsonHelper::ToJson(play->MakeRecord()));
   SkipDays(1);
   RunSeconds(20);

@@ -6,12 +6,18 @@
 #include "rules/rewards/bridge.h"
 #include "rules/rewards/json_writer.h"
 
-namespace jiaye::HttpManage {
+namespace jiaye {
+
+std::string_view OtherTool::GetEnumDescription(AddressEnum address) {
+  return address == AddressEnum::local ? JIAYE_LOCAL_SERVER : JIAYE_PUBLIC_SERVER;
+}
+
+namespace HttpManage {
 namespace {
 
-constexpr std::string_view kLocalServer = JIAYE_LOCAL_SERVER;
-constexpr std::string_view kPublicServer = JIAYE_PUBLIC_SERVER;
 constexpr int kPort = 8989;
+constexpr AddressEnum kIpAddress =
+    std::string_view(JIAYE_PUBLIC_SERVER).empty() ? AddressEnum::local : AddressEnum::OutSever;
 
 std::string EscapeForUrl(std::string_view text) {
   constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
@@ -31,7 +37,7 @@ Request Build(std::string_view method, const std::vector<std::string>& arguments
   for (const std::string& argument : arguments) params += '$' + argument;
   const std::string json =
       JsonWriter().Add("params", params).Add("gm_server", "1.0").Add("method", method).Add("id", 1).ToString();
-  return {fmt::format("{}:{}", kPublicServer.empty() ? kLocalServer : kPublicServer, kPort), json, EscapeForUrl(json)};
+  return {fmt::format("{}:{}", OtherTool::GetEnumDescription(kIpAddress), kPort), json, EscapeForUrl(json)};
 }
 
 std::optional<std::string> StoredAccount() {
@@ -52,4 +58,5 @@ Request ChargeRequest(int chargeID) {
   return Build("ChargeRequest", {StoredAccount().value_or(""), std::to_string(chargeID)});
 }
 
-}  // namespace jiaye::HttpManage
+}  // namespace HttpManage
+}  // namespace jiaye

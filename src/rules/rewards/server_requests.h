@@ -1,9 +1,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+namespace jiaye {
+
+// The game servers that a request may be meant for: a test server, and the public one when the build names it.
+enum class AddressEnum { local = 1, OutSever = 2 };
+
+inline namespace TarnelTool {
+namespace OtherTool {
+
+// The base address of that server.
+std::string_view GetEnumDescription(AddressEnum address);
+
+}  // namespace OtherTool
+}  // namespace TarnelTool
 
 // The requests of the game server. The game is played offline, so they are built and handed back but never sent.
-namespace jiaye::HttpManage {
+namespace HttpManage {
 
 struct Request {
   std::string httpAddress;
@@ -17,4 +32,5 @@ Request SendLogin();
 // Announces a payment. Until a login has been answered, this is the login again.
 Request ChargeRequest(int chargeID);
 
-}  // namespace jiaye::HttpManage
+}  // namespace HttpManage
+}  // namespace jiaye
