@@ -190,9 +190,11 @@ void PlayerInfo::SaveData() {
     RWLocalFile::SaveString(text, GlobalData::SavePath(), FileName::SaveFile, backup);
     keepsBackup_ = false;
   });
+  const bool isBanked = TryToWrite([&] { bankData_.SaveBank(text); });
+  // The settings come last: they count the paid cards, which the files before them hold by now.
   isSaved &= TryToWrite([&] { achieves.Save(); });
   if (isSaved) orders_.ConfirmWaiting();
-  isSaved &= TryToWrite([&] { bankData_.SaveBank(text); });
+  isSaved &= isBanked;
 
   const bool wasBroken = std::exchange(isSavingBroken_, !isSaved);
   if (!isSaved && !wasBroken) {

@@ -142,6 +142,15 @@ TEST_F(SavesTest, AFailingSaveIsToldOnceAndTriedAgain) {
   EXPECT_TRUE(shell.TakeText().starts_with("存档失败"));
 }
 
+// The settings count the paid cards, so they are written once the game that holds those cards is on the disk.
+TEST_F(SavesTest, ASaveWritesTheGameThenItsDaysThenTheSettings) {
+  SkipDays(1);
+  const auto writtenAt = [](const std::string& path) { return std::filesystem::last_write_time(path); };
+  const auto settingsAt = writtenAt(GlobalData::SaveFilePath(FileName::SettingFile));
+  EXPECT_LE(writtenAt(MainFile()), writtenAt(BankFile()));
+  EXPECT_LE(writtenAt(BankFile()), settingsAt);
+}
+
 TEST_F(SavesTest, AWonGameIsNeverSavedAndNeverLoaded) {
   ResearchWinningLevel();
   std::filesystem::remove_all(GlobalData::SavePath());
