@@ -23,8 +23,13 @@ void HeapAdjust(std::vector<T>& list, size_t position, size_t size, Greater grea
 }
 
 template <class T, class Greater>
-void HeapSort(std::vector<T>& list, Greater greater) {
+void BuildHeap(std::vector<T>& list, Greater greater) {
   for (size_t position = list.size() / 2; position >= 1; --position) HeapAdjust(list, position, list.size(), greater);
+}
+
+template <class T, class Greater>
+void HeapSort(std::vector<T>& list, Greater greater) {
+  BuildHeap(list, greater);
   for (size_t last = list.size(); last > 1; --last) {
     std::swap(list.front(), list[last - 1]);
     HeapAdjust(list, 1, last - 1, greater);

@@ -25,6 +25,7 @@ struct TimeAction {
   bool isover = false;  // The first wait is over.
 
   int Period() const { return isover ? invokeTime : sleepTime; }
+  void AddNowTick(int time) { nowTick += time; }
   int GetStopTime(float speed) const {
     return Trunc(static_cast<float>(Period()) - speed * static_cast<float>(nowTick));
   }
@@ -94,7 +95,7 @@ struct Tick::State {
 
 void Tick::State::Fire() {
   if (!isPlaying) return;
-  for (const TimeHandle& action : listTick) action->nowTick += refreshTime;
+  for (const TimeHandle& action : listTick) action->AddNowTick(refreshTime);
 
   while (!listTick.empty() && listTick.front()->GetStopTime(speed) < 1) {
     TimeAction& due = *listTick.front();

@@ -46,21 +46,33 @@ std::string KeyOf(pugi::xml_node element, size_t position) {
   return std::to_string(position);
 }
 
+// One row, its columns in the order of the attributes.
+Row GetXmlAttributesDictioary(pugi::xml_object_range<pugi::xml_attribute_iterator> attributes, const std::string& name,
+                              const std::string& key) {
+  Row row(name, key);
+  for (const pugi::xml_attribute column : attributes) row.Add(column.name(), column.value());
+  return row;
+}
+
+// The rows of a table in the order of the text.
+XmlTable GetXmlElementDictionary(pugi::xml_object_range<pugi::xml_named_node_iterator> elements,
+                                 const std::string& name) {
+  XmlTable table;
+  for (const pugi::xml_node element : elements) {
+    const std::string key = KeyOf(element, table.rows.size());
+    if (!table.positions.emplace(key, table.rows.size()).second) Fail("table {} has two rows \"{}\"", name, key);
+    table.rows.push_back(GetXmlAttributesDictioary(element.attributes(), name, key));
+  }
+  return table;
+}
+
 XmlTable ParseTable(std::string_view text, const std::string& name) {
   pugi::xml_document document;
   const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) Fail("table {}: the XML is malformed at byte {}: {}", name, parsed.offset, parsed.description());
   const pugi::xml_node rows = document.child(kXmlNodeName).child(name.c_str());
   if (!rows) Fail("table {}: the XML has no such element in <{}>", name, kXmlNodeName);
-
-  XmlTable table;
-  for (const pugi::xml_node element : rows.children(name.c_str())) {
-    const std::string key = KeyOf(element, table.rows.size());
-    if (!table.positions.emplace(key, table.rows.size()).second) Fail("table {} has two rows \"{}\"", name, key);
-    Row& row = table.rows.emplace_back(name, key);
-    for (const pugi::xml_attribute column : element.attributes()) row.Add(column.name(), column.value());
-  }
-  return table;
+  return GetXmlElementDictionary(rows.children(name.c_str()), name);
 }
 
 }  // namespace

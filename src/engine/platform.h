@@ -25,7 +25,9 @@ Vec2 ScreenPixels();
 void Quit();
 
 // A desktop has neither the start-up crash of one Android version to work around, nor a status bar.
-inline bool TryFixStartUpCrash() { return true; }
+namespace FixAndroidOCrash {
+inline bool TryFix() { return true; }
+}  // namespace FixAndroidOCrash
 enum class StatusBar { Undetermined, Visible, VisibleOverContent, TranslucentOverContent, Hidden };
 inline void SetStatusBar(StatusBar /*state*/, bool /*isDimmed*/) {}
 

@@ -40,8 +40,7 @@ void HintPanel::Present(const ShowContect& dialog) {
   GetSceneObject().Set("buttonCount", static_cast<int>(dialog.buttons.size()));
   ScrollView(Child("BG/contect")).ScrollToTop();
 
-  // The buttons are new for each dialog, so that a press on the last one cannot end as a click on this one.
-  buttons_.ClearAll();
+  ClearButton();
   for (const DialogButton& button : dialog.buttons) {
     BaseGmManage& row = buttons_.Instantiate();
     row.SetText("Text", button.caption);
@@ -60,6 +59,9 @@ void HintPanel::Present(const ShowContect& dialog) {
   // The newspapers may have opened over a panel that was already up.
   IsShow() ? BringToFront() : ShowView();
 }
+
+// The buttons are new for each dialog, so that a press on the last one cannot end as a click on this one.
+void HintPanel::ClearButton() { buttons_.ClearAll(); }
 
 HintPanel& Hint() { return ObjectManage::Require<HintPanel>(); }
 

@@ -28,6 +28,7 @@ class HintPanel : public PopupUIbase, public Dialogs {
 
  private:
   void Present(const ShowContect& dialog);
+  void ClearButton();
 
   std::vector<ShowContect> showStack_;
   ItemManage<> buttons_{Child("BG/Buttons/Button")};

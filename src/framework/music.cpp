@@ -29,10 +29,16 @@ void MusicManage::SetBGM(std::shared_ptr<const AudioClip> clip) {
 const AudioSource* MusicManage::AddMuicPlay(std::shared_ptr<const AudioClip> clip, float volume) {
   if (!clip) return nullptr;
   const auto idle = std::ranges::find(songEffect_, false, &AudioSource::IsPlaying);
-  AudioSource& source = idle == songEffect_.end() ? songEffect_.emplace_back() : *idle;
+  AudioSource& source = idle == songEffect_.end() ? AddAudioSource() : *idle;
   source.Configure({.clip = std::move(clip), .volume = volume, .mute = allMute_});
   source.Play();
   return &source;
+}
+
+AudioSource& MusicManage::AddAudioSource() {
+  AudioSource& source = songEffect_.emplace_back();
+  source.SetMute(allMute_);
+  return source;
 }
 
 void MusicManage::AllSetMute(bool isMuted) {

@@ -33,6 +33,7 @@ class MusicManage : public Component {
   size_t EffectSourceCount() const { return songEffect_.size(); }
 
  private:
+  AudioSource& AddAudioSource();
   void TrimLater();
 
   AudioSource bgm_;

@@ -17,7 +17,7 @@ void AssetsLoadScript::Finish() {
   for (; next_ < dataConfig_.size(); ++next_) LoadDataConfig(dataConfig_[next_]);
 }
 
-void AssetsLoadScript::Update() {
+void AssetsLoadScript::LoadAsset() {
   if (hasFailed_ || next_ == dataConfig_.size()) return;
   try {
     LoadDataConfig(dataConfig_[next_]);

@@ -18,9 +18,12 @@ class AssetsLoadScript : public Component {
   // Loads at once whatever is still waiting. Throws when a table cannot be loaded.
   void Finish();
 
-  void Update() override;
+  void Update() override { LoadAsset(); }
 
  private:
+  // Loads the next table, if any is waiting.
+  void LoadAsset();
+
   std::vector<TableEntry> dataConfig_;
   size_t next_ = 0;
   bool hasFailed_ = false;

@@ -41,7 +41,7 @@ void InitScene::Init() {
 }
 
 void InitScene::FixAndroidOCrash() {
-  if (Platform::TryFixStartUpCrash()) return Log::Info("FixAndroidOCrash Suceecss");
+  if (Platform::FixAndroidOCrash::TryFix()) return Log::Info("FixAndroidOCrash Suceecss");
   Delay(*this, kCrashFixRetrySeconds, [this] { FixAndroidOCrash(); });
 }
 
