@@ -24,7 +24,7 @@ int MonthOf(Date date) { return static_cast<int>(static_cast<unsigned>(year_mont
 int DayOf(Date date) { return static_cast<int>(static_cast<unsigned>(year_month_day(date).day())); }
 
 std::string ToolExent::ToCnString(Date date) {
-  return fmt::format("考拉{}年{}月{}日", YearOf(date) - kYearOffset, MonthOf(date), DayOf(date));
+  return fmt::format("考拉{}年{}月{}日", YearOf(date) - Unit::offsetYear, MonthOf(date), DayOf(date));
 }
 
 int64_t UnixSeconds() {

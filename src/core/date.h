@@ -10,8 +10,12 @@ namespace jiaye {
 // A day of the Gregorian calendar.
 using Date = std::chrono::sys_days;
 
+namespace Unit {
+
 // The in-world calendar shows the Gregorian year less this.
-constexpr int kYearOffset = 1900;
+constexpr int offsetYear = 1900;
+
+}  // namespace Unit
 
 // Nothing for a day that does not exist or lies outside the years 1 to 9999.
 std::optional<Date> MakeDate(int year, int month, int day);

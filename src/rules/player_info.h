@@ -175,6 +175,8 @@ class PlayerInfo : public BaseInter, public GameState {
   bool IsOver() const;
   bool CanGoBack() const;
   void AnnounceCash();
+  // The storeroom shows the last few things collected.
+  void AddHistoryCollects(std::string_view id);
 
   double flowMoney_ = 0;
   double historyMaxflowmoney_ = 0;

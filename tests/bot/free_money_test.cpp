@@ -97,9 +97,9 @@ TEST_F(BotTest, MovingMoneyAboutNeverAddsToIt) {
   Company& company = *play.myPLine->productLine.front();
   for (const bool hasTaxCard : {false, true}) {
     play.setting.Userevenue = hasTaxCard;
-    const double before = play.flowMoney() + company.money();
+    const double before = play.flowMoney() + company.GetAllMoney();
     ASSERT_TRUE(Transfer(company, TransferWay::Into, 1) && Transfer(company, TransferWay::Out, 1));
-    EXPECT_LE(play.flowMoney() + company.money(), before);
+    EXPECT_LE(play.flowMoney() + company.GetAllMoney(), before);
   }
 }
 
@@ -115,9 +115,9 @@ TEST_F(BotTest, DealingInBuildingsLosesMoney) {
   double returns = 0;
   for (int round = 0; round < kRounds; ++round) {
     BulidManage estate(play);
-    const double before = company.money();
+    const double before = company.GetAllMoney();
     ASSERT_TRUE(estate.BuyBuildData(estate.GetBuildData().ShowID.front(), company.typeid_()));
-    const double price = before - company.money();
+    const double price = before - company.GetAllMoney();
     const StateData::BuildData building = estate.GetBuildData().BuyID.front();
     const auto isGain = [&] { return estate.GetValue(building) * (100.0 - estate.houseFee()) / 100 > price; };
     for (int week = 0; week < kPatientWeeks && !isGain(); ++week) {
@@ -125,7 +125,7 @@ TEST_F(BotTest, DealingInBuildingsLosesMoney) {
       estate.InitShowBuild();
     }
     estate.SellBuildData(building);
-    returns += (company.money() - before) / price / kRounds;
+    returns += (company.GetAllMoney() - before) / price / kRounds;
   }
   fmt::print("a building returns {:.0f}% of its price\n", 100 * returns);
   EXPECT_LT(returns, 0);

@@ -30,9 +30,9 @@ TEST_F(BotTest, GoodsSellWithinAMinuteAndASecondCompanyFollowsInAQuarterOfAnHour
   const Company& factory = *game.play().myPLine->productLine.front();
   bool hasSold = false;
   for (int second = 0; second < 60 && !hasSold; ++second) {
-    const double funds = factory.money() + game.play().flowMoney();
+    const double funds = factory.GetAllMoney() + game.play().flowMoney();
     game.PlaySecond(steady);
-    hasSold = factory.money() + game.play().flowMoney() > funds;
+    hasSold = factory.GetAllMoney() + game.play().flowMoney() > funds;
   }
   EXPECT_TRUE(hasSold);
 

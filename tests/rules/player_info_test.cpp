@@ -44,7 +44,7 @@ TEST_F(PlayerInfoTest, NoBalanceStopsBeingANumber) {
     play->GetMoney(amount);
     play->UseMoney(amount);
     Com().GetMoney(amount);
-    EXPECT_TRUE(IsBalance(play->flowMoney()) && IsBalance(Com().money())) << amount;
+    EXPECT_TRUE(IsBalance(play->flowMoney()) && IsBalance(Com().GetAllMoney())) << amount;
     EXPECT_NO_THROW(SaveAndReload());
   }
 }

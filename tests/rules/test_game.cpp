@@ -162,7 +162,9 @@ Company& TestGame::AddCompany(std::string_view typeId) {
   return company;
 }
 
-void TestGame::SetFunds(double funds, std::string_view typeId) { Com(typeId).GetMoney(funds - Com(typeId).money()); }
+void TestGame::SetFunds(double funds, std::string_view typeId) {
+  Com(typeId).GetMoney(funds - Com(typeId).GetAllMoney());
+}
 
 void TestGame::SetCash(double cash) { play->GetMoney(cash - play->flowMoney()); }
 

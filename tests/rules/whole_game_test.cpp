@@ -23,13 +23,13 @@ TEST_F(WholeGame, AGroupRisesFallsAndIsSavedByTheTimeMachine) {
   ASSERT_TRUE(BuyRaw(Com(), {{"101", 40}}));
   RunDays(1);
   double funds = 20000 - 400 - 100 + 2000 - 133;
-  EXPECT_EQ(Com().money(), funds);
+  EXPECT_EQ(Com().GetAllMoney(), funds);
   EXPECT_EQ(Com().companyData.CurCapacity, 0);
-  EXPECT_EQ(Com("2").money(), 30000 - 200 - 40);
+  EXPECT_EQ(Com("2").GetAllMoney(), 30000 - 200 - 40);
 
   ASSERT_TRUE(play->SatManage->AddUpdata("3"));
   RunDays(3);
-  EXPECT_EQ(Com().money(), funds += -1000 - 3 * 133);
+  EXPECT_EQ(Com().GetAllMoney(), funds += -1000 - 3 * 133);
   EXPECT_FLOAT_EQ(play->GetItemSellPrice("111", "1"), 120);
 
   // On the fifth day every feature of a company is open.
@@ -41,16 +41,16 @@ TEST_F(WholeGame, AGroupRisesFallsAndIsSavedByTheTimeMachine) {
   ASSERT_TRUE(AssignStaff(*Com().industry[1], 3));
   ASSERT_TRUE(play->managers->OfficeManager("1", "1"));
   ASSERT_TRUE(play->coompManage->StartCoomperation("1", "1"));
-  EXPECT_NEAR(Com().money(), funds - 2000 - 4000, 0.01);
+  EXPECT_NEAR(Com().GetAllMoney(), funds - 2000 - 4000, 0.01);
   EXPECT_EQ(Com().GetDailyExpenses(), 103 + 150 + 100 + 30 + 40);
 
   // The manager buys the wheat, at 8.5, and the 45th loaf is not quite done; the deal is paid from personal cash.
-  funds = Com().money();
+  funds = Com().GetAllMoney();
   RunDays(1);
   const double made = 44;
   const double sold = made - play->packet->getNum("111");
   const double bought = 2 * made + play->packet->getNum("101");
-  EXPECT_NEAR(Com().money(), funds + sold * 120 - made * 5 - bought * 8.5 - (103 + 150 + 100 + 30), 0.01);
+  EXPECT_NEAR(Com().GetAllMoney(), funds + sold * 120 - made * 5 - bought * 8.5 - (103 + 150 + 100 + 30), 0.01);
   EXPECT_EQ(play->flowMoney(), 60000 - 40);
 
   SaveAndReload();
@@ -62,7 +62,7 @@ TEST_F(WholeGame, AGroupRisesFallsAndIsSavedByTheTimeMachine) {
   ASSERT_TRUE(AssignStaff(*Com().industry[1], 0));
   for (int day = 0; day < 20 && Com().GetAllStaff() > 0; ++day) RunDays(1);
   EXPECT_EQ(LastMessage(), "食品公司 已经破产");
-  EXPECT_EQ(Com().money(), 0);
+  EXPECT_EQ(Com().GetAllMoney(), 0);
   EXPECT_FALSE(Com().HasManager());
   EXPECT_TRUE(play->managers->managers().empty());
 
@@ -73,7 +73,7 @@ TEST_F(WholeGame, AGroupRisesFallsAndIsSavedByTheTimeMachine) {
   EXPECT_TRUE(restored.Industry == beforeTheFall.Industry);
   EXPECT_TRUE(restored.Warehouses == beforeTheFall.Warehouses);
   RunDays(1);
-  EXPECT_GT(Com().money(), beforeTheFall.Industry[0].Money);
+  EXPECT_GT(Com().GetAllMoney(), beforeTheFall.Industry[0].Money);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::string Order(int row, std::string_view path) {
 }
 
 Company& First(PlayerInfo& play = Player()) { return *play.myPLine->productLine.front(); }
-void SetFunds(double funds) { First().GetMoney(funds - First().money()); }
+void SetFunds(double funds) { First().GetMoney(funds - First().GetAllMoney()); }
 void Stock(std::string_view id, float num) { Player().packet->AddItem(id, num, First().typeid_()); }
 
 class CompanyPageScenario : public Scenario {
@@ -227,7 +227,7 @@ TEST_F(PurchaseScenario, AQuantityThatTheFundsNoLongerCoverIsCutAndBoughtAsShown
 
   Click("BuyRawPanel/btnbuy");
   EXPECT_EQ(Player().packet->getNum(material), 250);
-  EXPECT_DOUBLE_EQ(First().money(), 0.5);
+  EXPECT_DOUBLE_EQ(First().GetAllMoney(), 0.5);
   EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[1]/num")), "250");
 }
 

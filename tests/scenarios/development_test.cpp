@@ -62,7 +62,7 @@ class DevelopmentScenario : public Scenario {
     DismissDialogs();
   }
 
-  static void SetFunds(double funds) { Food().GetMoney(funds - Food().money()); }
+  static void SetFunds(double funds) { Food().GetMoney(funds - Food().GetAllMoney()); }
 
   void GiveCharm() {
     for (const Row& item : XmlData(ConfigName::Auction)) {
@@ -137,13 +137,13 @@ TEST_F(DevelopmentScenario, AManagerIsHiredAndDismissedOnlyAfterEveryQuestion) {
   Choose("确定");
   EXPECT_EQ(Dialog(), "招募经理需要花费" + ToUnitString(profile.price));
   Choose("确定");
-  EXPECT_EQ(Food().money(), kFunds - profile.price);
+  EXPECT_EQ(Food().GetAllMoney(), kFunds - profile.price);
   EXPECT_EQ(game->Text("ManagerPanel/root/curManager/name"), profile.name + " " + profile.level);
   EXPECT_FALSE(game->IsShown(Candidate(2) + "name"));
 
   Click("ManagerPanel/root/refreshPanel/refresh");
   Choose("确定");
-  EXPECT_EQ(Food().money(), kFunds - profile.price - managers.refreshMoney());
+  EXPECT_EQ(Food().GetAllMoney(), kFunds - profile.price - managers.refreshMoney());
   EXPECT_TRUE(game->IsShown(Candidate(2) + "name"));
 
   Click("ManagerPanel/root/curManager/Button");
@@ -164,7 +164,7 @@ TEST_F(DevelopmentScenario, ABranchIsBoughtOnceShowsItsGainAndIsSold) {
   Click(Building(1) + "Button");
   Choose("确定");
   DismissAchievements();
-  EXPECT_EQ(Food().money(), kFunds - price);
+  EXPECT_EQ(Food().GetAllMoney(), kFunds - price);
   EXPECT_EQ(game->Text("BuildPanel/infoPanel/numText"), fmt::format("分店数量：1/{}", Food().GetBuildMaxNum()));
   EXPECT_EQ(game->Text(Building(1) + "Button"), "已售出");
 
@@ -288,7 +288,7 @@ TEST_F(DevelopmentScenario, AnOfferThatLapsesUnderItsQuestionIsRefusedAndReplace
               [&] { return std::ranges::none_of(deals.offers(), [&](auto& offer) { return offer.Id == lapsed; }); });
   Choose("确定");
   EXPECT_EQ(Dialog(), "该公司已不再寻求合作");
-  EXPECT_EQ(Food().money(), kFunds);
+  EXPECT_EQ(Food().GetAllMoney(), kFunds);
 }
 
 TEST_F(DevelopmentScenario, ATimeBackRedrawsAPopupOrClosesItWithItsCompany) {

@@ -45,7 +45,7 @@ class FundsScenario : public Scenario {
 TEST_F(FundsScenario, ACardFollowsItsCompanyAndRefusesWhatIsNotOpenYet) {
   StartWithCash(0);
   EXPECT_EQ(game->Text(kFirstCard + "time"), "创立于70年，距今0年");
-  Com().GetMoney(123456 - Com().money());
+  Com().GetMoney(123456 - Com().GetAllMoney());
   game->Wait(50);
   EXPECT_EQ(game->Text(kFirstCard + "Property"), "可用资产:12.35万");
   DismissDialogs();
@@ -117,7 +117,8 @@ TEST_F(FundsScenario, ATransferDoesWhatItsDialogShows) {
     const std::string promised = game->Text("ChangeValuePanel/Commpany/over");
     EXPECT_NE(promised, game->Text("ChangeValuePanel/Commpany/now"));
     Choose("确定");
-    EXPECT_EQ(promised, ToolExent::ToUnitString(Com().money()) + '\n' + ToolExent::ToUnitString(Player().flowMoney()));
+    EXPECT_EQ(promised,
+              ToolExent::ToUnitString(Com().GetAllMoney()) + '\n' + ToolExent::ToUnitString(Player().flowMoney()));
   }
 
   Click("CommpanyList/btns/btnmoneyIn");

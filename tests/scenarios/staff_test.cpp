@@ -37,7 +37,7 @@ TEST_F(StaffScenario, ACountThatIsCutToItsLimitShowsInEveryLabelAndIsWhatHappens
   const int rooms = Com().GetCanStaffs();
   Com().SetStaffs(rooms - 3 - Com().GetAllStaff());
   const float fee = QuoteHire(Com(), 3).fee;
-  const double fundsAfter = Com().money() - fee;
+  const double fundsAfter = Com().GetAllMoney() - fee;
   Click("IndustryInfo/Com/Staffs/btnhire");
   Click("ManageStaffPanel/Add10");
   EXPECT_EQ(game->Text("ManageStaffPanel/Num"), "3");
@@ -45,7 +45,7 @@ TEST_F(StaffScenario, ACountThatIsCutToItsLimitShowsInEveryLabelAndIsWhatHappens
   EXPECT_EQ(game->Text("ManageStaffPanel/info/staffs"), fmt::format("当前:{}\n目标:{}", rooms - 3, rooms));
   Click("ManageStaffPanel/OK");
   EXPECT_EQ(Com().GetAllStaff(), rooms);
-  EXPECT_EQ(Com().money(), fundsAfter);
+  EXPECT_EQ(Com().GetAllMoney(), fundsAfter);
 
   Click("IndustryInfo/Com/Staffs/btnfire");
   game->Press("ManageStaffPanel/Add10");

@@ -51,14 +51,14 @@ TEST_F(TutorialScenario, ANewPlayerIsLedToTheFirstSale) {
   EXPECT_EQ(game->Text(kQuantity), "100") << "holding does not repeat";
 
   ExpectMaskAtStep(4);
-  const double fundsAfterPurchase = company.money() - RawTotal(company, material, 100);
+  const double fundsAfterPurchase = company.GetAllMoney() - RawTotal(company, material, 100);
   Click("BuyRawPanel/btnbuy");
   EXPECT_FALSE(game->IsShown("Guide") || game->IsShown("BuyRawPanel"));
 
   game->Wait(4000);
   EXPECT_GT(Player().packet->getNum(material), 0);
   EXPECT_LT(Player().packet->getNum(material), 100);
-  EXPECT_GT(company.money(), fundsAfterPurchase);
+  EXPECT_GT(company.GetAllMoney(), fundsAfterPurchase);
 
   Click(kPurchase);
   EXPECT_FALSE(game->IsShown("Guide"));

@@ -48,7 +48,7 @@ bool Desk::RaiseCash(double amount) { return Withdraw(amount - FreeCash(), nullp
 bool Desk::CoverBills() { return RaiseCash(0) || Withdraw(-FreeCash(), nullptr, kBareCapital); }
 
 bool Desk::RaiseFunds(Company& company, double amount) {
-  const int64_t units = UnitsFor(amount + WorkingCapital(company) - company.money(), kTransferUnit);
+  const int64_t units = UnitsFor(amount + WorkingCapital(company) - company.GetAllMoney(), kTransferUnit);
   if (units <= 0) return true;
   if (!Withdraw(static_cast<double>(units) * kTransferUnit - FreeCash(), &company, 1)) return false;
   Spend(kExtraSeconds);
@@ -61,7 +61,8 @@ bool Desk::Withdraw(double amount, const Company* spared, double capitalKept) {
   std::vector<std::pair<int64_t, Company*>> sources;
   int64_t available = 0;
   for (const auto& company : play.myPLine->productLine) {
-    const auto units = Trunc<int64_t>((company->money() - capitalKept * WorkingCapital(*company)) / kTransferUnit);
+    const auto units =
+        Trunc<int64_t>((company->GetAllMoney() - capitalKept * WorkingCapital(*company)) / kTransferUnit);
     if (units <= 0 || company.get() == spared) continue;
     sources.emplace_back(units, company.get());
     available += units;

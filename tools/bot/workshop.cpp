@@ -60,7 +60,7 @@ bool CanTake(const Company& company, const std::vector<RawOrder>& orders, double
     price += RawTotal(company, order.id, order.num);
     room += order.num;
   }
-  return price <= company.money() && room <= kShareOfWarehouse * company.FreeCapacity();
+  return price <= company.GetAllMoney() && room <= kShareOfWarehouse * company.FreeCapacity();
 }
 
 // The staff of each line of a company, on paper.
@@ -113,7 +113,7 @@ bool Hire(Desk& desk, Company& company, int count) {
   if (count <= 0) return true;
   // The first workers earn their fee within days, and so may come out of the working capital.
   const double fee = QuoteHire(company, count).fee;
-  if (company.money() <= 2 * fee && !desk.RaiseFunds(company, fee + 1)) return false;
+  if (company.GetAllMoney() <= 2 * fee && !desk.RaiseFunds(company, fee + 1)) return false;
   desk.Spend(Desk::kExtraSeconds);
   return HireStaff(company, count);
 }
@@ -121,7 +121,7 @@ bool Hire(Desk& desk, Company& company, int count) {
 }  // namespace
 
 bool TopUpFunds(Desk& desk, Company& company) {
-  const bool isLow = company.money() < kLowFunds * WorkingCapital(company);
+  const bool isLow = company.GetAllMoney() < kLowFunds * WorkingCapital(company);
   return isLow && !company.IsWarehouseFull() && desk.RaiseFunds(company, 0);
 }
 

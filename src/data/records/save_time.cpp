@@ -10,7 +10,7 @@ Date ToolExent::ToDateTime(const SaveTime& time) {
 }
 
 std::string ToolExent::ToString(const SaveTime& time, DateStyle style) {
-  const int64_t year = int64_t{time.Year} - kYearOffset;
+  const int64_t year = int64_t{time.Year} - Unit::offsetYear;
   switch (style) {
     case DateStyle::MonthDay:
       return fmt::format("{}月{}日", time.Month, time.Day);

@@ -114,7 +114,7 @@ bool CoomperatorManager::StartCoomperation(std::string_view com, std::string id)
   const float fee = GetSignFee(id);
   if (!HasRoomForDeal(com)) return play_.shell.Refuse("商务合同的数量已达上限", "系统提示");
   if (play_.GetCharm() < GetTerms(id).needCharm) return play_.shell.Refuse(Offers::kCharmTooLow, "系统提示");
-  if (company->money() < fee) return play_.shell.Refuse("公司资产不足无法达成合关系", "系统提示");
+  if (company->GetAllMoney() < fee) return play_.shell.Refuse("公司资产不足无法达成合关系", "系统提示");
   // A partner may stand twice among the offers, but signs only once.
   if (ISCoomperation(id)) return false;
   const auto offer = FindDeal(data_.UnCoomperators, id);

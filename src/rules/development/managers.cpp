@@ -136,7 +136,7 @@ void ManagerManage::SetManagerSkillInfo(ManagerData& manager) const {
 bool ManagerManage::BuyNewTalentMarket(std::string_view com) {
   Company* company = play_.myPLine->GetComById(com);
   if (!company) return false;
-  if (company->money() <= refreshMoney_) return play_.shell.Refuse("公司资金不足", "");
+  if (company->GetAllMoney() <= refreshMoney_) return play_.shell.Refuse("公司资金不足", "");
   company->UseMoney(refreshMoney_);
   InitTalentMarket();
   return true;
@@ -147,7 +147,7 @@ bool ManagerManage::OfficeManager(std::string_view id, std::string_view com) {
   if (!company) return false;
   const ManagerProfile& profile = GetProfile(id);
   if (GetManagerOf(com)) return play_.shell.Refuse("该公司已有职业经理，不可再次雇佣", "");
-  if (company->money() < profile.price) return play_.shell.Refuse("公司资金不足以支付工资无法雇佣", "");
+  if (company->GetAllMoney() < profile.price) return play_.shell.Refuse("公司资金不足以支付工资无法雇佣", "");
   if (play_.GetCharm() < profile.needCharm) return play_.shell.Refuse(Offers::kCharmTooLow, "");
   const auto candidate = std::ranges::find_if(data_.TalentMarket, HasId(id));
   if (candidate == data_.TalentMarket.end()) return play_.shell.Refuse("该职业经理已不在人才市场", "");

@@ -118,7 +118,7 @@ bool BulidManage::BuyBuildData(BuildData build, std::string_view comid) {
   if (GetComBuildNum(comid) >= company->GetBuildMaxNum()) return play_.shell.Refuse("该公司分店已达上限，无法购买");
   const auto offer = std::ranges::find(buildData_.ShowID, build);
   if (offer == buildData_.ShowID.end() || offer->IsSell) return play_.shell.Refuse("该房已售出，不可购买");
-  if (company->money() < GetValue(build)) return play_.shell.Refuse("公司资金不足无法购买");
+  if (company->GetAllMoney() < GetValue(build)) return play_.shell.Refuse("公司资金不足无法购买");
 
   offer->Com = comid;
   offer->IsSell = true;

@@ -114,7 +114,7 @@ bool SATManage::AddUpdata(std::string_view id) {
   const Technology& tech = GetDataById(id);
   Company* company = play_.myPLine->GetComById(tech.company);
   if (!company || tech.IsAtMax() || !FrontIsSatisfy(tech)) return false;
-  if (company->money() < tech.cost) return play_.shell.Refuse("公司资金不足，无法升级或开启");
+  if (company->GetAllMoney() < tech.cost) return play_.shell.Refuse("公司资金不足，无法升级或开启");
   if (GetDaysLeft(id)) return false;
 
   company->UseMoney(tech.cost);

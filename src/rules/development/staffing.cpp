@@ -48,7 +48,7 @@ StaffQuote QuoteDismissal(const Company& company, int count) {
 bool HireStaff(Company& company, int count) {
   if (count < 0) return false;
   const float fee = AgencyFee(company, count);
-  if (company.money() <= fee) return company.play.shell.Refuse("公司资金不足，无法雇佣");
+  if (company.GetAllMoney() <= fee) return company.play.shell.Refuse("公司资金不足，无法雇佣");
   if (count > FreeRooms(company)) return company.play.shell.Refuse("住房数量不足，无法雇佣");
   company.SetStaffs(company.staffs().Num + count);
   company.UseMoney(fee);

@@ -67,10 +67,15 @@ bool IsStockCard(std::string_view id) {
 }  // namespace
 
 void PlayerInfo::AddCollect(std::string_view id, int num) {
+  // An unknown item throws here, before the history hears of it.
   collect->AddItem(id, static_cast<float>(num));
-  historyCollects.push_back({id, ToolExent::toSaveTime(time)});
-  while (historyCollects.size() > kHistoryLength) historyCollects.erase(historyCollects.begin());
+  AddHistoryCollects(id);
   shell.OnCollected();
+}
+
+void PlayerInfo::AddHistoryCollects(std::string_view id) {
+  while (historyCollects.size() >= kHistoryLength) historyCollects.erase(historyCollects.begin());
+  historyCollects.push_back({id, ToolExent::toSaveTime(time)});
 }
 
 float PlayerInfo::GetCollectNum(std::string_view id) const { return collect->getNum(id); }

@@ -74,7 +74,7 @@ StateData::CompanyData Company::Save() const {
   return data;
 }
 
-void Company::Book(double amount) { companyData.Money = AddToBalance(money(), amount); }
+void Company::Book(double amount) { companyData.Money = AddToBalance(GetAllMoney(), amount); }
 
 void Company::GetMoney(double amount) {
   Book(amount);
@@ -82,7 +82,7 @@ void Company::GetMoney(double amount) {
 }
 
 bool Company::Pay(double price) {
-  if (money() < price) return play.shell.Refuse("公司资金不足");
+  if (GetAllMoney() < price) return play.shell.Refuse("公司资金不足");
   UseMoney(price);
   return true;
 }
@@ -205,13 +205,13 @@ void Company::AettleAccounts() {
   std::erase_if(industry, isClosed);
 
   // A company that today's costs put into debt has until the next settlement to get out of it.
-  if (money() < 0) return GoBroke();
+  if (GetAllMoney() < 0) return GoBroke();
   UseMoney(WagesAndUpkeep());
-  if (money() < 0) play.message->Announce(MessageType::Commpany, ConfigId::Message::com_noMoney, {}, {type.name});
+  if (GetAllMoney() < 0) play.message->Announce(MessageType::Commpany, ConfigId::Message::com_noMoney, {}, {type.name});
 }
 
 void Company::GoBroke() {
-  GetMoney(-money());
+  GetMoney(-GetAllMoney());
   for (const auto& line : industry) line->SetStaffs(0);
   SetStaffs(0);
   play.managers->QuitOffice(typeid_());

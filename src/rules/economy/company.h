@@ -25,7 +25,7 @@ class Company : public Owner {
   const std::string& typeid_() const { return type.id; }
 
   // The funds may fall below 0. Bankruptcy is judged at the daily settlement.
-  double money() const { return companyData.Money; }
+  double GetAllMoney() const { return companyData.Money; }
   void GetMoney(double amount);
   void UseMoney(double amount) { GetMoney(-amount); }
   // Takes a price that the funds cover, and otherwise refuses.

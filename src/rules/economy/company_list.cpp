@@ -23,7 +23,7 @@ Company* CompanyManage::GetComById(std::string_view id) const {
 
 double CompanyManage::GetAllMinMoney() const {
   double total = 0;
-  for (const auto& company : productLine) total += company->money();
+  for (const auto& company : productLine) total += company->GetAllMoney();
   return total;
 }
 

@@ -20,9 +20,13 @@ ItmePriceManage::ItmePriceManage(PlayerInfo& play, const std::vector<StateData::
 
 const StateData::ItemPrice& ItmePriceManage::GetItem(std::string_view id) {
   if (const StateData::ItemPrice* known = itemPrices_.Find(id)) return *known;
+  return itemPrices_.Set(id, InitItemPrice(id));
+}
+
+StateData::ItemPrice ItmePriceManage::InitItemPrice(std::string_view id) const {
   StateData::ItemPrice item{.Id = id};
   RefreshPrice(item);
-  return itemPrices_.Set(id, std::move(item));
+  return item;
 }
 
 void ItmePriceManage::RefreshPrice(StateData::ItemPrice& item) const {

@@ -29,7 +29,9 @@ class ItmePriceManage {
   std::vector<StateData::ItemPrice> Save() const;
 
  private:
+  // Enters an item the first time that its price is asked for.
   const StateData::ItemPrice& GetItem(std::string_view id);
+  StateData::ItemPrice InitItemPrice(std::string_view id) const;
   void RefreshPrice(StateData::ItemPrice& item) const;
 
   PlayerInfo& play_;

@@ -138,7 +138,7 @@ int ProductLine::JudgeCanMakeNum(int wanted, bool buysAutomatically) {
 bool ProductLine::BuyBatch(std::string_view material) {
   const float batch = std::min(static_cast<float>(com.manager().AutoProcurementNum), com.FreeCapacity());
   const float cost = batch * player_.GetItemBuyPrice(material, com.typeid_());
-  if (com.money() < cost) return false;
+  if (com.GetAllMoney() < cost) return false;
   player_.packet->AddItem(material, batch, com.typeid_());
   com.Book(-cost);
   return true;
@@ -146,9 +146,9 @@ bool ProductLine::BuyBatch(std::string_view material) {
 
 float ProductLine::MoneyCanMake() const {
   if (product_->makeCost <= 0) return kUnlimited;
-  if (com.money() <= 0) return 0;
+  if (com.GetAllMoney() <= 0) return 0;
   const float unitCost = product_->makeCost * CostFactor();
-  return unitCost > 0 ? static_cast<float>(com.money()) / unitCost : kUnlimited;
+  return unitCost > 0 ? static_cast<float>(com.GetAllMoney()) / unitCost : kUnlimited;
 }
 
 void ProductLine::ProductNum(int units) {

@@ -33,12 +33,12 @@ float RawTotal(const Company& company, std::string_view id, int num) {
 }
 
 int RawLimit(const Company& company, std::string_view id) {
-  if (company.money() <= 0) return 0;
+  if (company.GetAllMoney() <= 0) return 0;
   const float price = RawPrice(company, id);
   const float space = std::max(company.FreeCapacity(), 0.0f);
-  int limit = Trunc(price > 0 ? std::min(static_cast<float>(company.money()) / price, space) : space);
+  int limit = Trunc(price > 0 ? std::min(static_cast<float>(company.GetAllMoney()) / price, space) : space);
   // Single precision can round the quotient up to a unit that the purchase would then refuse.
-  while (limit > 0 && price * static_cast<float>(limit) > company.money()) --limit;
+  while (limit > 0 && price * static_cast<float>(limit) > company.GetAllMoney()) --limit;
   return limit;
 }
 
@@ -58,7 +58,7 @@ bool BuyRaw(Company& company, const std::vector<RawOrder>& orders) {
     if (order.num < 0 || !Contains(onOffer, order.id)) return false;
   }
   const auto [sum, count] = QuoteRaw(company, orders);
-  if (company.money() < sum) return shell.Refuse("公司资金不足，无法全部采购");
+  if (company.GetAllMoney() < sum) return shell.Refuse("公司资金不足，无法全部采购");
   if (company.FreeCapacity() < count) return shell.Refuse("仓库空间不足");
 
   company.UseMoney(sum);

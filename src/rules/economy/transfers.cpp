@@ -14,7 +14,7 @@ constexpr double kTaxCardLimit = 100000;
 }  // namespace
 
 double TransferLimit(const Company& company, TransferWay way) {
-  return std::max(way == TransferWay::Into ? company.play.flowMoney() : company.money(), 0.0) / kTransferUnit;
+  return std::max(way == TransferWay::Into ? company.play.flowMoney() : company.GetAllMoney(), 0.0) / kTransferUnit;
 }
 
 TransferQuote QuoteTransfer(const Company& company, TransferWay way, int64_t units) {
@@ -25,7 +25,7 @@ TransferQuote QuoteTransfer(const Company& company, TransferWay way, int64_t uni
   quote.usesTaxCard = !isInto && play.setting.Userevenue && quote.total <= kTaxCardLimit;
   quote.fee = isInto ? play.catalog->intoFee : quote.usesTaxCard ? company.GetCompanyOutFee() : play.catalog->outFee;
   quote.net = quote.total * (100 - quote.fee) / 100;
-  quote.fundsAfter = company.money() + (isInto ? quote.net : -quote.total);
+  quote.fundsAfter = company.GetAllMoney() + (isInto ? quote.net : -quote.total);
   quote.cashAfter = play.flowMoney() + (isInto ? -quote.total : quote.net);
   return quote;
 }
@@ -39,7 +39,7 @@ bool Transfer(Company& company, TransferWay way, int64_t units) {
     return true;
   }
 
-  if (quote.total > 0 && quote.total > company.money()) return play.shell.Refuse("公司资金不足，无法转出");
+  if (quote.total > 0 && quote.total > company.GetAllMoney()) return play.shell.Refuse("公司资金不足，无法转出");
   company.UseMoney(quote.total);
   if (quote.usesTaxCard) play.setting.Userevenue = false;
   play.GetMoney(quote.net);

@@ -57,8 +57,10 @@ void UnLockManage::ShowHintPanel(std::string_view id) const {
   play_.shell.Notice("系统提示", GetUnLockName(id) + "--" + GetOpenPlayTime(id));
 }
 
-bool UnLockManage::CheckUnlocked(std::string_view id) const {
-  return GetUnLockState(id) || play_.shell.Refuse(GetUnLockName(id) + GetOpenPlayTime(id));
+bool UnLockManage::CheckUnlocked(std::string_view id) const { return GetUnLockState(id) || HintOpenPlayTime(id); }
+
+bool UnLockManage::HintOpenPlayTime(std::string_view id) const {
+  return play_.shell.Refuse(GetUnLockName(id) + GetOpenPlayTime(id));
 }
 
 int UnLockManage::GetUnLockDay(std::string_view id) const { return unlockConfig_[id].Int(ConfigField::Unlock::days); }

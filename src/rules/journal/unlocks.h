@@ -30,6 +30,8 @@ class UnLockManage {
   void ShowHintPanel(std::string_view id) const;
   // The same in the wording of the company screens.
   bool CheckUnlocked(std::string_view id) const;
+  // That wording: the feature and the day it opens. Always false.
+  bool HintOpenPlayTime(std::string_view id) const;
 
   int GetUnLockDay(std::string_view id) const;
   const std::string& GetUnLockName(std::string_view id) const;

@@ -38,7 +38,7 @@ void CompanyPopup::Update() {
   isCurrent ? ShowFunds() : RefreshView();
 }
 
-void CompanyPopup::ShowFunds() { funds_.SetText(ToolExent::ToUnitString(drawnCompany_->money())); }
+void CompanyPopup::ShowFunds() { funds_.SetText(ToolExent::ToUnitString(drawnCompany_->GetAllMoney())); }
 
 void CompanyPopup::ShowChange() {
   RefreshView();

@@ -10,6 +10,11 @@
 #include "screens/ventures/auction_screen.h"
 
 namespace jiaye {
+namespace {
+
+std::string RowName(std::string_view typeId) { return fmt::format("company_{}", typeId); }
+
+}  // namespace
 
 void CreateComInOrOutPanel::Init() {
   OnClick("btnCreate", [this] { Confirm(); });
@@ -39,13 +44,30 @@ void CreateComInOrOutPanel::RefreshList() {
   for (const auto& company : Player().myPLine->productLine) {
     const std::string& typeId = company->typeid_();
     BaseGmManage& row = rows_.Instantiate();
-    row.GetSceneObject().SetName("company_" + typeId);
+    row.GetSceneObject().SetName(RowName(typeId));
     row.SetText("type", company->name);
-    row.SetText("money", FundsText(*company));
     row.SetSprite("icon", LoadComIcon(typeId));
-    row.ShowChild("Image", typeId == chosenType_);
-    row.OnClick([this, typeId] { chosenType_ = typeId; });
+    row.OnClick([this, typeId] {
+      chosenType_ = typeId;
+      MarkChoice();
+    });
   }
+  UpdateComMoney();
+  MarkChoice();
+}
+
+// The funds move while the player chooses.
+void CreateComInOrOutPanel::UpdateComMoney() {
+  for (const auto& company : Player().myPLine->productLine) {
+    for (BaseGmManage* row : rows_.ActiveRows()) {
+      if (row->GetSceneObject().Name() == RowName(company->typeid_())) row->SetText("money", FundsText(*company));
+    }
+  }
+}
+
+void CreateComInOrOutPanel::MarkChoice() {
+  for (BaseGmManage* row : rows_.ActiveRows())
+    row->ShowChild("Image", row->GetSceneObject().Name() == RowName(chosenType_));
 }
 
 void CreateComInOrOutPanel::Confirm() {

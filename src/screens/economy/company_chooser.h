@@ -15,7 +15,7 @@ class CreateComInOrOutPanel : public PopupUIbase {
   using Choice = std::function<void(const std::string& typeId)>;
 
   void Init() override;
-  void Update() override { RefreshList(); }
+  void Update() override { UpdateComMoney(); }
 
   // Goes on to the quantity dialog. A running sale waits until the transfer is made or called off.
   void CreatPanel(bool iscomIn);
@@ -24,6 +24,8 @@ class CreateComInOrOutPanel : public PopupUIbase {
  private:
   void Open(std::string purpose, Choice onChosen);
   void RefreshList();
+  void UpdateComMoney();
+  void MarkChoice();
   void Confirm();
   void Cancel();
 

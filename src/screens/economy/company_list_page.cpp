@@ -15,12 +15,12 @@ namespace {
 
 std::string AgeText(const Company& company) {
   const int founded = company.companyData.Time->Year;
-  return fmt::format("创立于{}年，距今{}年", founded - kYearOffset, YearOf(Player().GameTime()) - founded);
+  return fmt::format("创立于{}年，距今{}年", founded - Unit::offsetYear, YearOf(Player().GameTime()) - founded);
 }
 
 }  // namespace
 
-std::string FundsText(const Company& company) { return "可用资产:" + ToolExent::ToUnitString(company.money()); }
+std::string FundsText(const Company& company) { return "可用资产:" + ToolExent::ToUnitString(company.GetAllMoney()); }
 
 void CommpanyList::Init() {
   OnClick("helpBtn", [] { Hint().ShowDescribeHint("comListPanel"); });

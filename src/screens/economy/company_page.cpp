@@ -117,7 +117,7 @@ void IndustryInfo::RefreshView() {
 
 void IndustryInfo::RefreshComponyInfo(const Company& company) {
   using ToolExent::ToUnitString;
-  SetText("Com/info", fmt::format("流动资产:{}\n分店数量:{}/{}", ToUnitString(company.money()),
+  SetText("Com/info", fmt::format("流动资产:{}\n分店数量:{}/{}", ToUnitString(company.GetAllMoney()),
                                   company.play.buildManage->GetComBuildNum(typeId_), company.GetBuildMaxNum()));
   SetText("Com/Staffs/staff",
           fmt::format("员工数量:{}/{}(空闲: {}人)\n每日开支:{}/日", company.GetAllStaff(), company.GetCanStaffs(),

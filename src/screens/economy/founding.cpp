@@ -22,19 +22,20 @@ void CreateComPanel::ShowView() {
 void CreateComPanel::RefreshView() {
   const CompanyManage& companies = *Player().myPLine;
   rows_.HideAll();
-  for (const CompanyType* type : companies.FoundableTypes()) {
-    const bool isOwned = companies.isHaveTypeCom(type->id);
-    BaseGmManage& row = rows_.Instantiate();
-    row.SetText("type", fmt::format("{}公司{}", type->name, isOwned ? "(已创办)" : ""));
-    row.SetText("money", "资金:" + ToolExent::ToUnitString(type->minMoney));
-    row.SetSprite("icon", LoadComIcon(type->id));
-    row.GetSceneObject().Set("faded", isOwned);
-    row.ShowChild("Image", type->id == chosenType_);
-    row.OnClick([this, typeId = type->id] {
-      chosenType_ = typeId;
-      RefreshView();
-    });
-  }
+  for (const CompanyType* type : companies.FoundableTypes()) InitButton(rows_.Instantiate(), *type);
+}
+
+void CreateComPanel::InitButton(BaseGmManage& row, const CompanyType& type) {
+  const bool isOwned = Player().myPLine->isHaveTypeCom(type.id);
+  row.SetText("type", fmt::format("{}公司{}", type.name, isOwned ? "(已创办)" : ""));
+  row.SetText("money", "资金:" + ToolExent::ToUnitString(type.minMoney));
+  row.SetSprite("icon", LoadComIcon(type.id));
+  row.GetSceneObject().Set("faded", isOwned);
+  row.ShowChild("Image", type.id == chosenType_);
+  row.OnClick([this, typeId = type.id] {
+    chosenType_ = typeId;
+    RefreshView();
+  });
 }
 
 void CreateComPanel::Found() {

@@ -7,6 +7,8 @@
 
 namespace jiaye {
 
+struct CompanyType;
+
 // Lists the kinds of company that may be founded, and founds the chosen one. The choice outlasts a closing.
 class CreateComPanel : public PopupUIbase {
  public:
@@ -17,6 +19,7 @@ class CreateComPanel : public PopupUIbase {
   void RefreshView() override;
 
  private:
+  void InitButton(BaseGmManage& row, const CompanyType& type);
   void Found();
 
   ItemManage<> rows_{Child("Scroll View/Viewport/Content/item")};

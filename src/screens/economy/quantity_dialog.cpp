@@ -41,7 +41,7 @@ void ChangeValuePanel::ShowTransfer(std::string_view typeId, TransferWay way) {
 void ChangeValuePanel::ShowTransferQuote(const Company& company, TransferWay way, int64_t units) {
   const TransferQuote quote = QuoteTransfer(company, way, units);
   SetText("Num", fmt::format("{}万", units));
-  SetText("Commpany/now", TwoBalances(company.money(), Player().flowMoney()));
+  SetText("Commpany/now", TwoBalances(company.GetAllMoney(), Player().flowMoney()));
   SetText("Commpany/over", TwoBalances(quote.fundsAfter, quote.cashAfter));
   SetText("Commpany/ratio", fmt::format("{}%{}", quote.fee, quote.usesTaxCard ? "(减税卡生效中)" : ""));
 }

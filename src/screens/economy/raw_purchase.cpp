@@ -50,7 +50,7 @@ void BuyRawItem::RefreshView() {
   const Company* company = compay_.Get();
   if (!company) return;
   // The price can rise, and the funds fall, while the player is choosing.
-  if (company->money() > 0 && company->money() < RawTotal(*company, id_, order().num)) num_.HoldToLimit();
+  if (company->GetAllMoney() > 0 && company->GetAllMoney() < RawTotal(*company, id_, order().num)) num_.HoldToLimit();
 
   SetText("root/Money", "单价:" + Fixed(RawPrice(*company, id_), 0));
   SetText("root/Stock", "库存:" + ToolExent::ToUnitString(company->play.packet->getNum(id_)));
@@ -124,9 +124,9 @@ void BuyRawPanel::BuildRows(Company& company, const std::vector<RawOrder>& chose
 void BuyRawPanel::RefreshSummary(const Company& company) {
   const RawQuote quote = QuoteRaw(company, Orders());
   const int space = std::max(Trunc(company.FreeCapacity()), 0);
-  SetText("funds", ToolExent::ToUnitString(company.money()));
+  SetText("funds", ToolExent::ToUnitString(company.GetAllMoney()));
   SetText("space", std::to_string(space));
-  SetText("sum", ToolExent::ToUnitString(quote.sum), NeedColor(quote.sum, company.money()));
+  SetText("sum", ToolExent::ToUnitString(quote.sum), NeedColor(quote.sum, company.GetAllMoney()));
   SetText("count", Fixed(quote.count, 0), NeedColor(quote.count, space));
 }
 

@@ -28,7 +28,7 @@ struct Latest {
 };
 
 std::string ShortDate(const Nullable<SaveTime>& time) {
-  return time ? fmt::format("考拉{}/{}/{}", time->Year - kYearOffset, time->Month, time->Day) : "";
+  return time ? fmt::format("考拉{}/{}/{}", time->Year - Unit::offsetYear, time->Month, time->Day) : "";
 }
 
 void ShowLatest(const SceneObject& panel, const std::vector<Latest>& lines) {

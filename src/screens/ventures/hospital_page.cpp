@@ -47,7 +47,7 @@ std::string_view WardPicture(const HospitalManage& hospital) {
 }
 
 std::string MonthlyBill(float amount, Date month) {
-  return fmt::format("{}(考拉{}年{}月账单)", ToUnitString(amount), YearOf(month) - kYearOffset, MonthOf(month));
+  return fmt::format("{}(考拉{}年{}月账单)", ToUnitString(amount), YearOf(month) - Unit::offsetYear, MonthOf(month));
 }
 
 std::string BillLine(const HospitalBills& bills, Date today) {

@@ -26,7 +26,7 @@ TEST_F(Cooperation, ADealIsSignedOnceAndHoldsUntilItIsEnded) {
   ASSERT_TRUE(Deals().StartCoomperation("1", "1"));
   EXPECT_EQ(Deals().offers().size(), 2u);
   EXPECT_FALSE(Deals().StartCoomperation("1", "1"));
-  EXPECT_EQ(Com().money(), 16000);
+  EXPECT_EQ(Com().GetAllMoney(), 16000);
 
   SaveAndReload();
   EXPECT_TRUE(Deals().offers().empty());

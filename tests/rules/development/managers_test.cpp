@@ -17,7 +17,7 @@ class Managers : public TestGame {
 TEST_F(Managers, AManagerSpeedsUpTheLinesFromHiringToDismissal) {
   const auto output = [&] { return Com().industry[0]->GetStaffsMakeNum(); };
   ASSERT_TRUE(Agency().OfficeManager("2", "1"));
-  EXPECT_EQ(Com().money(), 18000);
+  EXPECT_EQ(Com().GetAllMoney(), 18000);
   EXPECT_EQ(output(), 60);
   EXPECT_EQ(Agency().GetSellSpeedAddition("1"), 0);
   EXPECT_EQ(Agency().talent().size(), 2u);
@@ -39,7 +39,7 @@ TEST_F(Managers, ASkillForAnotherTypeGivesNothingAndNobodyIsHiredTwice) {
   EXPECT_EQ(Agency().GetBuyRawMoneyAddition("1"), 0);
 
   EXPECT_FALSE(Agency().OfficeManager("1", "1"));
-  EXPECT_EQ(Com().money(), 20000);
+  EXPECT_EQ(Com().GetAllMoney(), 20000);
   EXPECT_FALSE(Com().HasManager());
 }
 
@@ -78,7 +78,7 @@ TEST_F(Managers, TheMarketIsRedrawnAWeekAfterTheLastDrawEvenAPaidOne) {
   EXPECT_EQ(shell.TakeText(), "公司资金不足");
   SetFunds(501);
   EXPECT_TRUE(Agency().BuyNewTalentMarket("1"));
-  EXPECT_EQ(Com().money(), 1);
+  EXPECT_EQ(Com().GetAllMoney(), 1);
 
   play->time = Unit::DateOfGameDay(9);
   Agency().Accounts();

@@ -22,7 +22,7 @@ TEST_F(RealEstate, ABranchHousesStaffCostsUpkeepAndSellsLessTheFee) {
   ASSERT_TRUE(Estate().BuyBuildData(Offer(0), "1"));
   ASSERT_TRUE(Estate().BuyBuildData(Offer(1), "2"));
   EXPECT_EQ(judged, (std::vector{1, 20, 2, 20}));
-  EXPECT_EQ(Com().money(), 18000);
+  EXPECT_EQ(Com().GetAllMoney(), 18000);
 
   SaveAndReload();
   EXPECT_EQ(Com().GetCanStaffs(), 30);
@@ -33,8 +33,8 @@ TEST_F(RealEstate, ABranchHousesStaffCostsUpkeepAndSellsLessTheFee) {
   EXPECT_TRUE(Offer(0).IsSell);
 
   Estate().Account();
-  EXPECT_EQ(Com("1").money(), 19800);
-  EXPECT_EQ(Com("2").money(), 27970);
+  EXPECT_EQ(Com("1").GetAllMoney(), 19800);
+  EXPECT_EQ(Com("2").GetAllMoney(), 27970);
 }
 
 TEST_F(RealEstate, BuyingNeedsALicenceThenAnUnsoldOfferThenTheFunds) {

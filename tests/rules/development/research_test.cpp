@@ -30,7 +30,7 @@ TEST_F(Research, EachLevelIsPaidAtOnceAndEndsWithItsLastDay) {
   ASSERT_TRUE(Lab().AddUpdata("1"));
   ASSERT_TRUE(Lab().AddUpdata("2"));
   EXPECT_FALSE(Lab().AddUpdata("1"));
-  EXPECT_EQ(Com().money(), 18000);
+  EXPECT_EQ(Com().GetAllMoney(), 18000);
   EXPECT_EQ(Lab().GetDaysLeft("1"), 3);
 
   SkipDays(1);
@@ -47,14 +47,14 @@ TEST_F(Research, EachLevelIsPaidAtOnceAndEndsWithItsLastDay) {
 TEST_F(Research, NeedsTheFundsTheCompanyThePrerequisitesAndALevelToGo) {
   Complete({"2"});
   for (const char* id : {"2", "4", "21"}) EXPECT_FALSE(Lab().AddUpdata(id)) << id;
-  EXPECT_EQ(Com().money(), 19000);
+  EXPECT_EQ(Com().GetAllMoney(), 19000);
 
   SetFunds(999);
   EXPECT_FALSE(Lab().AddUpdata("1"));
   EXPECT_EQ(shell.TakeText(), "公司资金不足，无法升级或开启");
   SetFunds(1000);
   EXPECT_TRUE(Lab().AddUpdata("1"));
-  EXPECT_EQ(Com().money(), 0);
+  EXPECT_EQ(Com().GetAllMoney(), 0);
 }
 
 TEST_F(Research, ABonusCountsOnlyForItsEffectItemsAndCompany) {

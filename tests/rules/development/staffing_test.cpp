@@ -33,7 +33,7 @@ TEST_F(Staffing, HiringNeedsMoreThanTheFeeAndARoomForEach) {
   SetFunds(351);
   EXPECT_TRUE(CheckRoomToHire(Com()));
   EXPECT_TRUE(HireStaff(Com(), 7));
-  EXPECT_EQ(Com().money(), 1);
+  EXPECT_EQ(Com().GetAllMoney(), 1);
   EXPECT_EQ(Com().staffs().Num, 7);
   EXPECT_FALSE(CheckRoomToHire(Com()));
 }

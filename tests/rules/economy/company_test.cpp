@@ -70,7 +70,7 @@ TEST_F(CompanyTest, ALineIsBoughtOnConfirmationWithinTheFundsAndTheLimit) {
   EXPECT_EQ(shell.TakeText(), "已达到建造上限，请前往研发升级");
   EXPECT_FALSE(Com().BuySellLine());
   EXPECT_EQ(bought, 1);
-  EXPECT_EQ(Com().money(), 5000);
+  EXPECT_EQ(Com().GetAllMoney(), 5000);
   EXPECT_EQ(Com().industry.back()->GetData().Name, "销售线2");
 }
 
@@ -81,13 +81,13 @@ TEST_F(CompanyTest, AQuestionFromBeforeATimeBackDoesNothing) {
   ASSERT_TRUE(play->GotoTenDayLast(0));
   shell.Choose("确定");
   shell.Choose("确定");
-  EXPECT_EQ(Com().money(), 20000);
+  EXPECT_EQ(Com().GetAllMoney(), 20000);
 }
 
 TEST_F(CompanyTest, DebtIsAWarningFirstAndBankruptcyADayLater) {
   SetFunds(128);
   SkipDays(1);
-  EXPECT_EQ(Com().money(), -5);
+  EXPECT_EQ(Com().GetAllMoney(), -5);
   EXPECT_EQ(LastMessage(), "食品公司资金不足");
   EXPECT_EQ(Com().GetAllStaff(), 3);
 
@@ -113,7 +113,7 @@ TEST_F(CompanyTest, LayoffsTakeTheIdleFirstAndThenLineByLine) {
 TEST_F(CompanyTest, StaffWithoutHousingArePaidForTheDayAndThenLaidOff) {
   SetStaff(12, 2, 1);
   SkipDays(1);
-  EXPECT_EQ(Com().money(), 20000 - 103 - 150);
+  EXPECT_EQ(Com().GetAllMoney(), 20000 - 103 - 150);
   EXPECT_EQ(Staff(), std::vector({7, 2, 1}));
 }
 

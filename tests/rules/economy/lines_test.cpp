@@ -35,7 +35,7 @@ TEST_F(LinesTest, AUnitIsMadeOnceTheProgressPassesOne) {
   }
   EXPECT_EQ(Stock("111"), 1);
   EXPECT_EQ(Stock("101"), 98);
-  EXPECT_EQ(Com().money(), 19995);
+  EXPECT_EQ(Com().GetAllMoney(), 19995);
   EXPECT_EQ(Com().companyData.CurCapacity, 99);
 }
 
@@ -54,7 +54,7 @@ TEST_F(LinesTest, MaterialsFundsAndSpaceLimitWhatIsMade) {
     Work(Making(), 3.5f);
     EXPECT_EQ(Stock("111"), c.made);
     EXPECT_EQ(Stock("101"), c.wheat - 2 * c.made);
-    EXPECT_EQ(Com().money(), c.funds - 5 * c.made);
+    EXPECT_EQ(Com().GetAllMoney(), c.funds - 5 * c.made);
     EXPECT_EQ(Com().HasIdleLine(), c.made == 0);
     EXPECT_FLOAT_EQ(Making().GetData().Lastplan, c.made == 0 ? 0 : 0.5f);
   }
@@ -75,7 +75,7 @@ TEST_F(LinesTest, WhatCostsNothingNeedsNoFundsAndNeverPays) {
   SetFunds(1);
   Work(Making(), 2.5f);
   EXPECT_EQ(Stock("111"), 2);
-  EXPECT_EQ(Com().money(), 1);
+  EXPECT_EQ(Com().GetAllMoney(), 1);
 }
 
 TEST_F(LinesTest, AutomaticPurchasesAreBatchesAndEveryUnitUsesItsWholeRecipe) {
@@ -100,7 +100,7 @@ TEST_F(LinesTest, AutomaticPurchasesAreBatchesAndEveryUnitUsesItsWholeRecipe) {
     Work(Making(), 3.5f);
     EXPECT_EQ(Stock("111"), c.made);
     EXPECT_EQ(Stock("101"), c.wheat + c.bought - 2 * c.made);
-    EXPECT_EQ(Com().money(), c.funds - 10 * c.bought - 5 * c.made);
+    EXPECT_EQ(Com().GetAllMoney(), c.funds - 10 * c.bought - 5 * c.made);
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(LinesTest, RawMaterialsAreNeitherMadeNorSoldWithoutAPrice) {
   Selling().SetProductId("101");
   RunSeconds(10);
   EXPECT_EQ(Stock("101"), 10);
-  EXPECT_EQ(Com().money(), 20000);
+  EXPECT_EQ(Com().GetAllMoney(), 20000);
 }
 
 TEST_F(LinesTest, SalesTakeWhatThereIsAndTheTotalFollowsWithinTheStep) {
@@ -158,7 +158,7 @@ TEST_F(LinesTest, AClosingLineStandsStillAndIsGoneAfterThreeSettlements) {
   shell.Choose("确定");
   RunDays(2);
   EXPECT_EQ(Stock("101"), 100);
-  EXPECT_EQ(Com().money(), 20000 - 500 - 2 * 130);
+  EXPECT_EQ(Com().GetAllMoney(), 20000 - 500 - 2 * 130);
   EXPECT_EQ(line->RemainingDaysForClose(), 1);
 
   RunDays(1);
@@ -181,7 +181,7 @@ TEST_F(LinesTest, AClosingNeedsFundsAndItsCancellingSetsTheBaseUpkeep) {
   Selling().Reopen();
   EXPECT_TRUE(Selling().IsOpen());
   EXPECT_EQ(Selling().GetData().Maintenance, 100);
-  EXPECT_EQ(Com().money(), 0);
+  EXPECT_EQ(Com().GetAllMoney(), 0);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(Purchasing, TheLimitIsWhatTheFundsAndTheSpaceAllow) {
                         {"0;0", 1, 60, 60}}) {
     SetCell("Item", "101", "buyprice", c.price);
     NewGame();
-    Com().UseMoney(Com().money() - c.funds);
+    Com().UseMoney(Com().GetAllMoney() - c.funds);
     Com().companyData.MaxCapacity = c.space;
     EXPECT_EQ(RawLimit(Com(), "101"), c.limit) << c.funds << ", " << c.space;
   }
@@ -33,7 +33,7 @@ TEST_F(Purchasing, TheLimitIsWhatTheFundsAndTheSpaceAllow) {
 TEST_F(Purchasing, OnlyMaterialsThatTheCompanyAlreadyUsesAreOnOffer) {
   EXPECT_EQ(RawMaterials(Com()), std::vector<std::string>{"101"});
   for (const RawOrder& order : {RawOrder{"102", 1}, {"111", 1}, {"101", -1}}) EXPECT_FALSE(BuyRaw(Com(), {order}));
-  EXPECT_EQ(Com().money(), 20000);
+  EXPECT_EQ(Com().GetAllMoney(), 20000);
 }
 
 TEST_F(Purchasing, AllOrdersAreJudgedTogether) {

@@ -17,7 +17,7 @@ TEST_F(Transfers, MoneyGoesIntoACompanyInWholeUnitsLessTheFee) {
 
   const TransferQuote quote = QuoteTransfer(Com(), Into, 2);
   EXPECT_TRUE(Transfer(Com(), Into, 2));
-  EXPECT_EQ(std::pair(Com().money(), play->flowMoney()), std::pair(39000.0, 5000.0));
+  EXPECT_EQ(std::pair(Com().GetAllMoney(), play->flowMoney()), std::pair(39000.0, 5000.0));
   EXPECT_EQ(std::pair(quote.fundsAfter, quote.cashAfter), std::pair(39000.0, 5000.0));
 }
 
@@ -36,7 +36,7 @@ TEST_F(Transfers, TheTaxCardIsUsedUpByAnySmallTransferOut) {
     EXPECT_EQ(QuoteTransfer(Com(), Out, c.units).cashAfter, c.received);
     EXPECT_TRUE(Transfer(Com(), Out, c.units));
     EXPECT_EQ(play->flowMoney(), c.received);
-    EXPECT_EQ(Com().money(), 110000 - 10000 * c.units);
+    EXPECT_EQ(Com().GetAllMoney(), 110000 - 10000 * c.units);
     EXPECT_EQ(play->setting.Userevenue, c.keepsCard);
   }
 }
@@ -49,7 +49,7 @@ TEST_F(Transfers, NothingLeavesACompanyThatDoesNotHaveIt) {
   EXPECT_EQ(shell.TakeText(), "公司资金不足，无法转出");
   EXPECT_TRUE(play->setting.Userevenue);
   Transfer(Com(), Into, -1);
-  EXPECT_EQ(std::pair(Com().money(), play->flowMoney()), std::pair(-20000.0, 100000.0));
+  EXPECT_EQ(std::pair(Com().GetAllMoney(), play->flowMoney()), std::pair(-20000.0, 100000.0));
 }
 
 }  // namespace
