@@ -50,17 +50,21 @@ void StartAnimationPanel::ShowOver() {
 }
 
 void StartAnimationPanel::Tell(const Story& story, Date time, Action afterLastPage) {
-  for (size_t i = 0; i < story.size(); ++i) {
-    auto& paper = Child(kPapers[i]).As<NewPaperPanel>();
-    paper.HideView();
-    paper.InitShow(story[i], time);
-  }
+  InitPaper(story, time);
   afterLastPage_ = std::move(afterLastPage);
   papaerIndex_ = 0;
   ShowView();
   // The game-over dialog stays open, and comes up again when a later dialog closes. Its button leads back here.
   BringToFront();
   PlayNextPage();
+}
+
+void StartAnimationPanel::InitPaper(const Story& story, Date time) {
+  for (size_t i = 0; i < story.size(); ++i) {
+    auto& paper = Child(kPapers[i]).As<NewPaperPanel>();
+    paper.HideView();
+    paper.InitShow(story[i], time);
+  }
 }
 
 void StartAnimationPanel::PlayNextPage() {

@@ -29,6 +29,8 @@ class StartAnimationPanel : public PopupUIbase {
 
  private:
   void Tell(const Story& story, Date time, Action afterLastPage);
+  // Fills the pages, hidden, with the story as it stands on that date.
+  void InitPaper(const Story& story, Date time);
   void PlayNextPage();
   void Land(SceneObject& sheet, Action onClick);
   void Sign();

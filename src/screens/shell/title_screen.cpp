@@ -55,6 +55,11 @@ void StartScene::OnClickContinue() {
 void StartScene::StartAnim(DifficultyMode difficulty) {
   Unit::nowDifficulty = difficulty;
   Preferences::SetInt(Unit::difficultKey, static_cast<int>(difficulty));
+  StartAintomar();
+}
+
+// The title gives way to the opening newspapers, which start the game.
+void StartScene::StartAintomar() {
   GetSceneObject().Destroy();
   Center().newPaperPanel->ShowStart();
 }

@@ -18,6 +18,7 @@ class StartScene : public BaseGmManage {
   void OnClickStart();
   void OnClickContinue();
   void StartAnim(DifficultyMode difficulty);
+  void StartAintomar();
   void InitAge(std::string_view json);
 
   OnDemand<SharePanel> sharePanel_ = AsPopup();

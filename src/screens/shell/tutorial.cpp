@@ -49,6 +49,11 @@ void Guide::Init() {
 
 void Guide::ShowGuide(ButtonExtend& target) {
   Player().unLockManage->StepGuide();
+  StartShowGuide(target);
+}
+
+// A new target while the mask is up starts the hole over on it.
+void Guide::StartShowGuide(ButtonExtend& target) {
   currentTrage_ = &target;
   clickNum_ = 0;
   isOpening_ = false;

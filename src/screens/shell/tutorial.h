@@ -29,6 +29,7 @@ class Guide : public BaseGmManage {
     bool Approach(float goal, float smoothTime);
   };
 
+  void StartShowGuide(ButtonExtend& target);
   ButtonExtend* TargetUnderPointer() const;
   void OnMaskClicked();
   void Lift();
