@@ -124,6 +124,7 @@ constexpr std::string_view stock = "32";
 
 namespace ConfigColor {
 constexpr Color Black{38, 11, 0};         // Plain text and unchanged values.
+constexpr Color white{237, 230, 216};     // The paper, on which text fades away.
 constexpr Color greenColor{59, 143, 39};  // Falls.
 constexpr Color red{191, 63, 63};         // Rises.
 constexpr Color yellow{224, 180, 96};     // Health that is neither good nor bad.

@@ -10,6 +10,7 @@
 #include "rules/player_info.h"
 #include "scenarios/scenario.h"
 #include "screens/shell/game_center.h"
+#include "screens/shell/home_screen.h"
 
 namespace jiaye {
 namespace {
@@ -148,6 +149,27 @@ TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
   EXPECT_TRUE(game->Text("MessagePanel/Scroll View/Viewport/Content/Text").ends_with("八九十"));
   Click("MessagePanel/btnClose");
   EXPECT_FALSE(game->IsShown("MessagePanel"));
+}
+
+TEST_F(ShellScenario, ANewYearFadesTheYearAloneAndTheHeadlineKeepsItsLines) {
+  ContinueFrom([](PlayerInfo& play) { play.time = *MakeDate(1970, 12, 31); });
+  const Date newYear = *MakeDate(1971, 1, 1);
+  for (int step = 0; Player().GameTime() < newYear; ++step) {
+    ASSERT_LT(step, 1000) << "the clock stands still";
+    game->Wait(50);
+  }
+  game->Wait(200);
+  const SceneObject& year = Center().homeFrame->Child("Head/Broad/Time/Year");
+  EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year"), "考拉70");
+  EXPECT_EQ(year.Opacity(), 1);
+  EXPECT_EQ(year.Find("diff").Opacity(), 1);
+  game->Wait(1000);
+  EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year"), "考拉71");
+
+  DismissDialogs();
+  Player().message->addMessage("一行\n二行", MessageType::System);
+  game->Wait(100);
+  EXPECT_TRUE(game->Text("HomeFrame/RollLabel/label").ends_with("一行\n二行"));
 }
 
 TEST_F(ShellScenario, LosingTheFocusStopsTheClockAndTheBackKeyAsksOnce) {

@@ -67,7 +67,7 @@ Group {
                     height: 68
                     horizontalAlignment: Text.AlignRight
                     font.pixelSize: Theme.bodyText
-                    color: Theme.red
+                    color: Theme.ink
 
                     Heading { objectName: "diff"; x: parent.width; height: parent.height; font.pixelSize: Theme.bodyText; color: Theme.red }
                 }

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/text.h"
 #include "data/unit.h"
+#include "data/vocabulary.h"
 #include "rules/player_info.h"
 #include "rules/rewards/adverts.h"
 #include "screens/shell/message_popup.h"
@@ -27,7 +28,24 @@ constexpr float kRollDistance = 70;
 constexpr float kRollSeconds = 1;
 constexpr float kYearFadeSeconds = 0.5f;
 
-std::string YearText(Date date) { return fmt::format("考拉{}", YearOf(date) - kYearOffset); }
+// The board's text, and its paper, into which the year fades when it changes.
+constexpr Color kTextColor = ConfigColor::Black;
+constexpr Color kTranspareColor = ConfigColor::white;
+
+std::string YearText(Date date) { return fmt::format("考拉{}", YearOf(date) - Unit::offsetYear); }
+
+Color Mix(Color from, Color to, float share) {
+  const auto mix = [share](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(
+        std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * share));
+  };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+// Fades the text of a label, and none of the labels within it.
+Tween FadeText(const Owner& owner, const Label& label, Color from, Color to) {
+  return Animate(owner, kYearFadeSeconds, [label, from, to](float share) { label.SetColor(Mix(from, to, share)); });
+}
 
 }  // namespace
 
@@ -56,15 +74,20 @@ void HomeFrame::Init() {
 
 void HomeFrame::ShowGame(PlayerInfo& play) {
   SetYearMonthDay(play.GameTime());
-  SetText("Head/Broad/Time/Year/diff", fmt::format("年({})", kDifficultyNames[static_cast<int>(Unit::nowDifficulty)]));
-
-  auto& assets = Child("Head/Box/lab1/AllMoney").As<MoneyCounter>();
-  auto& cash = Child("Head/Box/lab2/NowMoney").As<MoneyCounter>();
-  assets.CountTo(play.fixedMoney());
-  cash.CountTo(play.flowMoney());
-  play.OnFixedChange.Subscribe(assets, [&assets](double amount) { assets.CountTo(amount); });
-  play.OnFlowChange.Subscribe(cash, [&cash](double amount) { cash.CountTo(amount); });
+  SetDifficult();
+  SetFixedMoney(play.fixedMoney());
+  SetFlowMoney(play.flowMoney());
+  AddDeglet(play);
   ShowView();
+}
+
+void HomeFrame::SetDifficult() {
+  SetText("Head/Broad/Time/Year/diff", fmt::format("年({})", kDifficultyNames[static_cast<int>(Unit::nowDifficulty)]));
+}
+
+void HomeFrame::AddDeglet(PlayerInfo& play) {
+  play.OnFixedChange.Subscribe(*this, [this](double amount) { SetFixedMoney(amount); });
+  play.OnFlowChange.Subscribe(*this, [this](double amount) { SetFlowMoney(amount); });
 }
 
 void HomeFrame::InitButtons(Page page) {
@@ -73,7 +96,9 @@ void HomeFrame::InitButtons(Page page) {
 
 void HomeFrame::SetYearMonthDay(Date date) {
   yearFade_.Complete();
-  Label(board_.Find("Year")).SetText(YearText(date));
+  const Label year = board_.Find("Year");
+  year.SetText(YearText(date));
+  year.SetColor(kTextColor);
   Label(board_.Find("Month")).SetText(std::to_string(MonthOf(date)));
   Label(board_.Find("Day")).SetText(std::to_string(DayOf(date)));
   lastDate_ = date;
@@ -103,24 +128,24 @@ void HomeFrame::ChangeDay(const std::string& name, int value) {
   Animate(*this, kRollSeconds, roll).SetSlow();
 }
 
+// The year fades into the paper and comes back with the new number. The difficulty beside it stays.
 void HomeFrame::ChangeYear(Date date) {
-  SceneObject& year = board_.Find("Year");
-  yearFade_ = FadeTo(year, 0, kYearFadeSeconds).OnComplete([&year, date] {
-    Label(year).SetText(YearText(date));
-    FadeTo(year, 1, kYearFadeSeconds);
+  const Label year = board_.Find("Year");
+  yearFade_ = FadeText(*this, year, kTextColor, kTranspareColor).OnComplete([this, year, date] {
+    year.SetText(YearText(date));
+    yearFade_ = FadeText(*this, year, kTranspareColor, kTextColor);
   });
 }
 
-void HomeFrame::SetHeadMessage(const std::string& line, const StateData::MessageData& message) {
-  std::string text = line;
+void RollLabel::SetRollLabel(const std::string& text, const StateData::MessageData& message) {
+  std::string shown = text;
   if (message.Type == MessageType::AD) {
-    text = "<color=#bf4342>" + line + "</color>";
-  } else if (CountCharacters(line) > kHeadlineCharacters) {
-    text = std::string(FirstCharacters(line, kHeadlineCharacters)) + ".......";
+    shown = "<color=#bf4342>" + text + "</color>";
+  } else if (CountCharacters(text) > kHeadlineCharacters) {
+    shown = std::string(FirstCharacters(text, kHeadlineCharacters)) + ".......";
   }
-  text = ReplaceAll(text, "\n", " ");
-  SetText("RollLabel/label", text);
-  SetText("RollLabel/progress/labTimeW", text);
+  SetText("label", shown);
+  SetText("progress/labTimeW", shown);
 }
 
 }  // namespace jiaye

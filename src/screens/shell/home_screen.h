@@ -23,6 +23,15 @@ class MoneyCounter : public Component {
   bool isCounting_ = false;
 };
 
+// The headline: the newest message, over the day's progress.
+class RollLabel : public BaseGmManage {
+ public:
+  using BaseGmManage::BaseGmManage;
+
+  // An advert's message shows whole and in red; any other is cut to its first characters.
+  void SetRollLabel(const std::string& text, const StateData::MessageData& message);
+};
+
 // The frame around every page: the date board, the three counters, the headline over the day's progress, and the
 // bar of tabs.
 class HomeFrame : public BaseGmManage {
@@ -34,6 +43,10 @@ class HomeFrame : public BaseGmManage {
   // Shows the screen with a game's date, difficulty and money, and follows that money from then on.
   void ShowGame(PlayerInfo& play);
 
+  // The counters count toward these.
+  void SetFixedMoney(double money) { Child("Head/Box/lab1/AllMoney").As<MoneyCounter>().CountTo(money); }
+  void SetFlowMoney(double money) { Child("Head/Box/lab2/NowMoney").As<MoneyCounter>().CountTo(money); }
+
   // Marks the tab of a page.
   void InitButtons(Page page);
   // Shows or hides the bar of tabs.
@@ -44,14 +57,20 @@ class HomeFrame : public BaseGmManage {
   void SetDayChange(Date date);
   void SetCharmValue(int value) { SetText("Head/Box/lab3/NowMoney", std::to_string(value)); }
   void SetImageFillAmount(float progress) { progress_.SetFillAmount(progress); }
-  void SetHeadMessage(const std::string& line, const StateData::MessageData& message);
+  void SetHeadMessage(const std::string& line, const StateData::MessageData& message) {
+    rolllabel_.SetRollLabel(line, message);
+  }
 
  private:
+  void SetDifficult();
+  // Lets the counters follow the money of the game.
+  void AddDeglet(PlayerInfo& play);
   void ChangeDay(const std::string& name, int value);
   void ChangeYear(Date date);
 
   SceneObject& board_ = Child("Head/Broad/Time");
   Image progress_ = Child("RollLabel/progress");
+  RollLabel& rolllabel_ = Attach<RollLabel>(Child("RollLabel"));
   Date lastDate_;
   Tween yearFade_;
 };
