@@ -109,7 +109,7 @@ void AddManagers(Investments& list, Company& company) {
 
     const double share = (company.HasManager() ? 0 : kGainOfAnyManager) + (isSpecialist ? kGainOfSpecialist : 0);
     const auto hire = [&managers, &company, id = std::string(candidate.Id)] {
-      managers.FireManager(company.typeid_());
+      managers.FireManager(company.manager());
       const bool isHired = managers.OfficeManager(id, company.typeid_());
       SetAutoProcurementNum(company, kManagerBatch);
       return isHired;

@@ -73,7 +73,7 @@ void ManagerManage::CheckCompanies() const {
   }
   for (const auto& company : play_.myPLine->productLine) {
     const std::string& id = company->manager().Id;
-    if (!id.empty() && !GetManagerOf(company->typeid_())) Fail("manager {} was never hired", id);
+    if (!id.empty() && !GetManager(id)) Fail("manager {} was never hired", id);
   }
 }
 
@@ -82,11 +82,9 @@ const ManagerProfile& ManagerManage::GetProfile(std::string_view id) const {
   Fail("there is no manager \"{}\"", id);
 }
 
-const ManagerData* ManagerManage::GetManagerOf(std::string_view com) const {
-  for (const ManagerData& manager : data_.Managers) {
-    if (manager.Com == com) return &manager;
-  }
-  return nullptr;
+const ManagerData* ManagerManage::GetManager(std::string_view id) const {
+  const auto manager = std::ranges::find_if(data_.Managers, HasId(id));
+  return manager == data_.Managers.end() ? nullptr : &*manager;
 }
 
 int ManagerManage::GetBuyRawMoneyAddition(std::string_view com) const {
@@ -100,26 +98,35 @@ int ManagerManage::GetMakeSpeedAddition(std::string_view com) const {
 int ManagerManage::GetSellSpeedAddition(std::string_view com) const { return GetAdditionByType(kFasterSales, com); }
 
 int ManagerManage::GetAdditionByType(std::string_view type, std::string_view com) const {
-  const ManagerData* manager = GetManagerOf(com);
-  return manager && manager->Company == com && manager->Type == type ? Trunc(manager->Value) : 0;
+  const auto manager =
+      std::ranges::find_if(data_.Managers, [com](const ManagerData& hired) { return hired.Com == com; });
+  return manager != data_.Managers.end() && manager->Company == com && manager->Type == type ? Trunc(manager->Value)
+                                                                                             : 0;
 }
 
 void ManagerManage::InitTalentMarket() {
   data_.TalentTime = ToolExent::toSaveTime(play_.GameTime());
   data_.TalentMarket.clear();
   for (int place = 0; place < Offers::kPerDraw; ++place) {
-    std::vector<std::string_view> free;
-    for (const auto& [id, profile] : profiles_) {
-      if (CountListings(id) == 0) free.push_back(id);
-    }
-    if (free.empty()) return;
-
-    ManagerData candidate{.Id = free[Offers::DrawIndex(free)], .LastTime = data_.TalentTime};
-    const Range<int> value = GetProfile(candidate.Id).value;
-    candidate.Value = static_cast<float>(RandomTool::GetRandom(value.from, Saturate(int64_t{value.to} + 1)));
-    SetManagerSkillInfo(candidate);
-    data_.TalentMarket.push_back(std::move(candidate));
+    std::optional<ManagerData> candidate = RandManager();
+    if (!candidate) return;
+    data_.TalentMarket.push_back(std::move(*candidate));
   }
+}
+
+// A manager who is hired or already on the market is not drawn again. Null when nobody is left.
+std::optional<ManagerData> ManagerManage::RandManager() const {
+  std::vector<std::string_view> free;
+  for (const auto& [id, profile] : profiles_) {
+    if (CountListings(id) == 0) free.push_back(id);
+  }
+  if (free.empty()) return std::nullopt;
+
+  ManagerData candidate{.Id = free[Offers::DrawIndex(free)], .LastTime = ToolExent::toSaveTime(play_.GameTime())};
+  const Range<int> value = GetProfile(candidate.Id).value;
+  candidate.Value = static_cast<float>(RandomTool::GetRandom(value.from, Saturate(int64_t{value.to} + 1)));
+  SetManagerSkillInfo(candidate);
+  return candidate;
 }
 
 std::ptrdiff_t ManagerManage::CountListings(std::string_view id) const {
@@ -146,7 +153,7 @@ bool ManagerManage::OfficeManager(std::string_view id, std::string_view com) {
   Company* company = play_.myPLine->GetComById(com);
   if (!company) return false;
   const ManagerProfile& profile = GetProfile(id);
-  if (GetManagerOf(com)) return play_.shell.Refuse("该公司已有职业经理，不可再次雇佣", "");
+  if (company->HasManager()) return play_.shell.Refuse("该公司已有职业经理，不可再次雇佣", "");
   if (company->GetAllMoney() < profile.price) return play_.shell.Refuse("公司资金不足以支付工资无法雇佣", "");
   if (play_.GetCharm() < profile.needCharm) return play_.shell.Refuse(Offers::kCharmTooLow, "");
   const auto candidate = std::ranges::find_if(data_.TalentMarket, HasId(id));
@@ -161,15 +168,15 @@ bool ManagerManage::OfficeManager(std::string_view id, std::string_view com) {
   return true;
 }
 
-void ManagerManage::FireManager(std::string_view com) {
-  if (const ManagerData* manager = GetManagerOf(com)) {
+void ManagerManage::FireManager(const ManagerData& record) {
+  if (const ManagerData* manager = GetManager(record.Id)) {
     play_.message->addMessage("职业经理 " + GetProfile(manager->Id).name + " 被解雇", MessageType::Commpany);
     Release(*manager);
   }
 }
 
-void ManagerManage::QuitOffice(std::string_view com) {
-  if (const ManagerData* manager = GetManagerOf(com)) {
+void ManagerManage::QuitOffice(const ManagerData& record) {
+  if (const ManagerData* manager = GetManager(record.Id)) {
     play_.message->addMessage(GetProfile(manager->Id).name + "因拖欠工资而离开公司", MessageType::Manager);
     Release(*manager);
   }

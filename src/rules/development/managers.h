@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,8 @@ class ManagerManage {
   const ManagerProfile& GetProfile(std::string_view id) const;
   int refreshMoney() const { return refreshMoney_; }
 
-  // The manager whom a company employs, or null.
-  const StateData::ManagerData* GetManagerOf(std::string_view com) const;
+  // A hired manager by id, or null.
+  const StateData::ManagerData* GetManager(std::string_view id) const;
 
   // The bonuses of a company, in percent.
   int GetBuyRawMoneyAddition(std::string_view com) const;
@@ -57,9 +58,10 @@ class ManagerManage {
   // Hires a candidate, whose price the company pays.
   bool OfficeManager(std::string_view id, std::string_view com);
 
-  // A company's manager, if it has one, is dismissed by the player, or walks out on a bankruptcy.
-  void FireManager(std::string_view com);
-  void QuitOffice(std::string_view com);
+  // A company's manager, if it has one, is dismissed by the player, or walks out on a bankruptcy. Either is given
+  // the company's own record of its manager.
+  void FireManager(const StateData::ManagerData& manager);
+  void QuitOffice(const StateData::ManagerData& manager);
 
   // The daily step.
   void Accounts();
@@ -69,6 +71,7 @@ class ManagerManage {
  private:
   void CheckManager(const StateData::ManagerData& manager) const;
   std::ptrdiff_t CountListings(std::string_view id) const;
+  std::optional<StateData::ManagerData> RandManager() const;
   void SetManagerSkillInfo(StateData::ManagerData& manager) const;
   int GetAdditionByType(std::string_view type, std::string_view com) const;
   void Release(const StateData::ManagerData& manager);

@@ -40,25 +40,28 @@ BulidManage::BulidManage(PlayerInfo& play) : BulidManage(play, {}) {
   buildData_.TodayFee = buildData_.LastTodayFee = kFirstIndex;
 }
 
-BulidManage::BulidManage(PlayerInfo& play, StateData::BuildManageData data)
-    : play_(play),
-      addressCity_(DefaultValue(ConfigField::DefaultValue::address_city).List()),
-      addressRoad_(DefaultValue(ConfigField::DefaultValue::address_road).List()),
-      addressMaxNum_(DefaultValue(ConfigField::DefaultValue::address_maxnum).Int()),
-      indexStep_(DefaultValue(ConfigField::DefaultValue::house_range).IntRange()),
-      houseFee_(DefaultValue(ConfigField::DefaultValue::house_fee).Int()),
-      buildData_(std::move(data)) {
-  namespace Column = ConfigField::House;
-  for (const Row& row : XmlData(ConfigName::House)) {
-    houses_.Set(row.Key(),
-                {row[Column::icon], row.Int(Column::room), row.Int(Column::price), row.Int(Column::maintenance)});
-  }
-
+BulidManage::BulidManage(PlayerInfo& play, StateData::BuildManageData data) : play_(play), buildData_(std::move(data)) {
+  LoadConfig();
   CheckOptionalDate(buildData_.Time);
   for (const BuildData& build : buildData_.BuyID) CheckBuilding(build);
   for (const BuildData& build : buildData_.ShowID) CheckBuilding(build);
   buildData_.TodayFee = std::max(buildData_.TodayFee, kLowestIndex);
   buildData_.LastTodayFee = std::max(buildData_.LastTodayFee, kLowestIndex);
+}
+
+void BulidManage::LoadConfig() {
+  namespace Value = ConfigField::DefaultValue;
+  addressCity_ = DefaultValue(Value::address_city).List();
+  addressRoad_ = DefaultValue(Value::address_road).List();
+  addressMaxNum_ = DefaultValue(Value::address_maxnum).Int();
+  indexStep_ = DefaultValue(Value::house_range).IntRange();
+  houseFee_ = DefaultValue(Value::house_fee).Int();
+
+  namespace Column = ConfigField::House;
+  for (const Row& row : XmlData(ConfigName::House)) {
+    houses_.Set(row.Key(),
+                {row[Column::icon], row.Int(Column::room), row.Int(Column::price), row.Int(Column::maintenance)});
+  }
 }
 
 void BulidManage::CheckBuilding(const BuildData& build) const {
@@ -76,6 +79,11 @@ void BulidManage::CheckCompanies() const {
 const HouseType& BulidManage::GetHouse(const BuildData& build) const {
   if (const HouseType* house = houses_.Find(build.Id)) return *house;
   Fail("there is no house \"{}\"", build.Id.c_str());
+}
+
+int BulidManage::GetMaintenanceById(std::string_view id) const {
+  if (const HouseType* house = houses_.Find(id)) return house->maintenance;
+  Fail("there is no house \"{}\"", id);
 }
 
 std::string BulidManage::GetAddressString(const BuildData& build) const {
@@ -105,7 +113,7 @@ int BulidManage::GetCanStaff(std::string_view com) const {
 }
 
 double BulidManage::GetMaintenanceWithCom(std::string_view com) const {
-  return SumOver(buildData_.BuyID, com, [&](const BuildData& build) { return GetHouse(build).maintenance; });
+  return SumOver(buildData_.BuyID, com, [&](const BuildData& build) { return GetMaintenanceById(build.Id); });
 }
 
 double BulidManage::GetValueWithCom(std::string_view com) const {
@@ -152,11 +160,13 @@ void BulidManage::InitShowBuild() {
   buildData_.TodayFee = std::max(Saturate(int64_t{buildData_.TodayFee} + indexStep_.Draw()), kLowestIndex);
   buildData_.ShowID.clear();
   if (houses_.empty()) return;
-  for (int place = 0; place < Offers::kPerDraw; ++place) buildData_.ShowID.push_back(DrawBuilding());
+  for (int place = 0; place < Offers::kPerDraw; ++place) {
+    buildData_.ShowID.push_back(InitBuild(std::next(houses_.begin(), Offers::DrawIndex(houses_))->first));
+  }
 }
 
-BuildData BulidManage::DrawBuilding() const {
-  return {.Id = std::next(houses_.begin(), Offers::DrawIndex(houses_))->first,
+BuildData BulidManage::InitBuild(std::string_view id) const {
+  return {.Id = id,
           .City = Offers::DrawIndex(addressCity_),
           .Road = Offers::DrawIndex(addressRoad_),
           .HouseNum = RandomTool::GetRandom(1, addressMaxNum_)};
@@ -172,7 +182,7 @@ bool BulidManage::RefeshBuild() {
 
 void BulidManage::Account() {
   for (const BuildData& build : buildData_.BuyID) {
-    play_.myPLine->GetComById(build.Com)->UseMoney(GetHouse(build).maintenance);
+    play_.myPLine->GetComById(build.Com)->UseMoney(GetMaintenanceById(build.Id));
   }
   if (!Offers::IsDrawDue(buildData_.Time, play_.GameTime())) return;
   play_.message->addMessage("新的楼盘开售了", MessageType::House, ConfigId::Message::build);

@@ -35,6 +35,7 @@ class BulidManage {
   const StateData::BuildManageData& GetBuildData() const { return buildData_; }
 
   const HouseType& GetHouse(const StateData::BuildData& build) const;
+  int GetMaintenanceById(std::string_view id) const;
   std::string GetAddressString(const StateData::BuildData& build) const;
 
   // What a building is worth now, and what it was worth before the last draw.
@@ -74,7 +75,9 @@ class BulidManage {
   Event<int> OnJudgeBuildRoomNum;
 
  private:
-  StateData::BuildData DrawBuilding() const;
+  void LoadConfig();
+  // A building of the row, at an address drawn anew.
+  StateData::BuildData InitBuild(std::string_view id) const;
   void CheckBuilding(const StateData::BuildData& build) const;
 
   PlayerInfo& play_;

@@ -95,9 +95,7 @@ SATManage::SATManage(PlayerInfo& play, StateData::SATData data) : play_(play) {
     if (level < 0 || techs_.Find(id)) Fail("the level of technology {} makes no sense", id.c_str());
     techs_.Set(id, ReadTechnology(table[id], level));
   }
-  for (const Row& row : table) {
-    if (!techs_.Find(row.Key())) techs_.Set(row.Key(), ReadTechnology(row, 0));
-  }
+  InitByConfig(table);
 
   for (StateData::UpdateSATDate& research : data.Update) {
     const Technology& tech = GetDataById(research.Id);
@@ -110,12 +108,19 @@ SATManage::SATManage(PlayerInfo& play, StateData::SATData data) : play_(play) {
   SumBonuses();
 }
 
+// A technology that the save does not know yet starts at level 0, after those that it does.
+void SATManage::InitByConfig(const XmlData& table) {
+  for (const Row& row : table) {
+    if (!techs_.Find(row.Key())) techs_.Set(row.Key(), ReadTechnology(row, 0));
+  }
+}
+
 bool SATManage::AddUpdata(std::string_view id) {
   const Technology& tech = GetDataById(id);
   Company* company = play_.myPLine->GetComById(tech.company);
   if (!company || tech.IsAtMax() || !FrontIsSatisfy(tech)) return false;
   if (company->GetAllMoney() < tech.cost) return play_.shell.Refuse("公司资金不足，无法升级或开启");
-  if (GetDaysLeft(id)) return false;
+  if (GetUpdateSATDate(id)) return false;
 
   company->UseMoney(tech.cost);
   update_.push_back({id, ToolExent::toSaveTime(play_.GameTime()), static_cast<float>(tech.time)});
@@ -148,13 +153,17 @@ void SATManage::AddProductIds(std::string_view comTypeId, std::string_view produ
   ProductList* list = products_.Find(comTypeId);
   if (!list) Fail("there is no company type \"{}\" to make item {}", comTypeId, productId);
   const auto add = [&](std::string_view id) {
-    if (id == kNoValue || Contains(list->ids, id)) return false;
+    if (id == kNoValue || ListIsHave(list->ids, id)) return false;
     list->ids.emplace_back(id);
     if (itemConfig_[id][ConfigField::item::makeneed] != kNoValue) ++list->madeCount;
     return true;
   };
   if (!add(productId)) return;
   for (const std::string& need : itemConfig_[productId].List(ConfigField::item::makeneed)) add(Split(need, '|')[0]);
+}
+
+bool SATManage::ListIsHave(const std::vector<std::string>& list, std::string_view id) {
+  return std::ranges::find(list, id) != list.end();
 }
 
 // Every line asks for its bonuses in every logic step, while levels change at most once a day.
@@ -193,12 +202,18 @@ int SATManage::GetUnluckItemNum(std::string_view comTypeId) const { return Produ
 float SATManage::JudgeMaxLvByComId(std::string_view comTypeId) const {
   float all = 0;
   float completed = 0;
-  for (const auto& [id, tech] : techs_) {
-    if (tech.company != comTypeId) continue;
+  for (const Technology* tech : GetAllSATData()) {
+    if (tech->company != comTypeId) continue;
     ++all;
-    if (tech.IsAtMax()) ++completed;
+    if (tech->IsAtMax()) ++completed;
   }
   return all == 0 ? 0 : completed / all;
+}
+
+SATManage::TechList SATManage::GetAllSATData() const {
+  TechList list;
+  for (const auto& [id, tech] : techs_) list.push_back(&tech);
+  return list;
 }
 
 const Technology& SATManage::GetDataById(std::string_view id) const {
@@ -211,11 +226,16 @@ bool SATManage::FrontIsSatisfy(const Technology& tech) const {
                              [&](const auto& needed) { return GetDataById(needed.id).level >= needed.level; });
 }
 
+const StateData::UpdateSATDate* SATManage::GetUpdateSATDate(std::string_view id) const {
+  const auto research =
+      std::ranges::find_if(update_, [id](const StateData::UpdateSATDate& research) { return research.Id == id; });
+  return research == update_.end() ? nullptr : &*research;
+}
+
 std::optional<int> SATManage::GetDaysLeft(std::string_view id) const {
-  for (const StateData::UpdateSATDate& research : update_) {
-    if (research.Id == id) return Trunc(DaysLeft(research, play_.GameTime()));
-  }
-  return std::nullopt;
+  const StateData::UpdateSATDate* research = GetUpdateSATDate(id);
+  if (!research) return std::nullopt;
+  return Trunc(DaysLeft(*research, play_.GameTime()));
 }
 
 SATManage::TechList SATManage::GetOpenTechs(std::string_view comTypeId) const {
@@ -227,10 +247,10 @@ SATManage::TechList SATManage::GetCompletedTechs(std::string_view comTypeId) con
 }
 
 SATManage::TechList SATManage::ReachableTechs(std::string_view comTypeId, bool isAtMax) const {
-  TechList list;
-  for (const auto& [id, tech] : techs_) {
-    if (tech.company == comTypeId && tech.IsAtMax() == isAtMax && FrontIsSatisfy(tech)) list.push_back(&tech);
-  }
+  TechList list = GetAllSATData();
+  std::erase_if(list, [&](const Technology* tech) {
+    return tech->company != comTypeId || tech->IsAtMax() != isAtMax || !FrontIsSatisfy(*tech);
+  });
   return list;
 }
 

@@ -80,8 +80,13 @@ class SATManage {
   // The share of a company type's technologies that have reached their highest level, from 0 to 1.
   float JudgeMaxLvByComId(std::string_view comTypeId) const;
 
+  // Every technology, in table order.
+  TechList GetAllSATData() const;
   const Technology& GetDataById(std::string_view id) const;
   bool FrontIsSatisfy(const Technology& tech) const;
+
+  // The research under way, or null.
+  const StateData::UpdateSATDate* GetUpdateSATDate(std::string_view id) const;
 
   // Today included. Nothing while the technology is not under research.
   std::optional<int> GetDaysLeft(std::string_view id) const;
@@ -110,6 +115,9 @@ class SATManage {
     std::array<float, 3> percent{};
   };
 
+  static bool ListIsHave(const std::vector<std::string>& list, std::string_view id);
+
+  void InitByConfig(const XmlData& table);
   const ProductList& ProductsOf(std::string_view comTypeId) const;
   TechList ReachableTechs(std::string_view comTypeId, bool isAtMax) const;
   void AddProductIds(std::string_view comTypeId, std::string_view productId);

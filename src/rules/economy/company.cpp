@@ -214,7 +214,7 @@ void Company::GoBroke() {
   GetMoney(-GetAllMoney());
   for (const auto& line : industry) line->SetStaffs(0);
   SetStaffs(0);
-  play.managers->QuitOffice(typeid_());
+  play.managers->QuitOffice(manager());
 
   play.ReportOutcome(false);
   const std::string text = ReplaceAll(play.message->GetMessageBuyID(ConfigId::Message::com_broke), "\n", " ");

@@ -68,14 +68,19 @@ int HospitalTechnologies::CharmNeeded(std::string_view id) const {
   return Saturate(int64_t{charmStep_} * ((GetDataById(id).Lv + 1) / kLevelsPerCharmStep));
 }
 
-std::optional<int> HospitalTechnologies::DaysLeft(std::string_view id) const {
+const UpdateSATDate* HospitalTechnologies::GetUpdateSATDate(std::string_view id) const {
   const auto upgrade = std::ranges::find(data_.Update, Text(id), &UpdateSATDate::Id);
-  if (upgrade == data_.Update.end()) return std::nullopt;
+  return upgrade == data_.Update.end() ? nullptr : &*upgrade;
+}
+
+std::optional<int> HospitalTechnologies::DaysLeft(std::string_view id) const {
+  const UpdateSATDate* upgrade = GetUpdateSATDate(id);
+  if (!upgrade) return std::nullopt;
   return UpgradeDaysLeft(*upgrade, play_.GameTime());
 }
 
 bool HospitalTechnologies::AddUpdata(std::string_view id) {
-  if (!list_.Has(id) || id == kPillMaking || DaysLeft(id) || !bills_.RequirePaid()) return false;
+  if (!list_.Has(id) || id == kPillMaking || GetUpdateSATDate(id) || !bills_.RequirePaid()) return false;
   if (play_.GetCharm() < CharmNeeded(id)) {
     return play_.shell.Refuse("魅力值未达到要求\n(魅力值可以通过拍卖行和机器人大赛获得)");
   }

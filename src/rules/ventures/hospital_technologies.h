@@ -34,6 +34,9 @@ class HospitalTechnologies {
   const StateData::HospitalSkill& GetDataById(std::string_view id) const { return list_.Skill(id); }
   int CharmNeeded(std::string_view id) const;
 
+  // The upgrade under way, or null.
+  const StateData::UpdateSATDate* GetUpdateSATDate(std::string_view id) const;
+
   // Nothing while the technology is not being upgraded.
   std::optional<int> DaysLeft(std::string_view id) const;
 

@@ -18,13 +18,30 @@ using ToolExent::ToUnitString;
 
 BulidManage& Estate() { return *Player().buildManage; }
 
-void SetUpButton(BaseGmManage& row, std::string_view caption, bool isInteractable, Action action) {
-  row.ButtonAt("Button").SetCaption(caption);
-  row.ButtonAt("Button").SetInteractable(isInteractable);
-  row.OnClick("Button", std::move(action));
+}  // namespace
+
+void BuildItem::InitShowBuy(const BuildData& build, Action buy) {
+  ShowFigures(build, "");
+  SetUpButton(build.IsSell ? "已售出" : "购买", !build.IsSell, std::move(buy));
 }
 
-}  // namespace
+void BuildItem::InitShowSell(const BuildData& build, Action sell) {
+  const float change = Estate().GetValue(build) - Estate().GetLastValue(build);
+  ShowFigures(build, TrendSuffix(change, ToUnitString(std::abs(change))));
+  SetUpButton("出售", true, std::move(sell));
+}
+
+void BuildItem::ShowFigures(const BuildData& build, std::string_view priceChange) {
+  SetText("roomNum", fmt::format("容纳人数:{}", Estate().GetHouse(build).room));
+  SetText("price", fmt::format("总价:{}{}", ToUnitString(Estate().GetValue(build)), priceChange));
+  SetText("maintenance", fmt::format("维护费:{}/天", ToUnitString(Estate().GetMaintenanceById(build.Id))));
+}
+
+void BuildItem::SetUpButton(std::string_view caption, bool isInteractable, Action action) {
+  ButtonAt("Button").SetCaption(caption);
+  ButtonAt("Button").SetInteractable(isInteractable);
+  OnClick("Button", std::move(action));
+}
 
 void BuildPanel::Init() {
   BranchPopup::Init();
@@ -32,24 +49,34 @@ void BuildPanel::Init() {
   LinkAttention("refreshPanel/Toggle", &StateData::PlaySetting::BuildAttention);
   OnClick("refreshPanel/Button", [this] { AskForNewOffers(); });
   OnClick("buttons/buyBtn", [this] { ShowSide(Side::Buy, comid()); });
-  OnClick("buttons/sellBtn", [this] { ShowSide(Side::Sell, comid()); });
+  OnClick("buttons/sellBtn", [this] { InitSellOrSellView(); });
   OnClick("buttons/extendBtn", [this] { GoToLicence(); });
 }
 
 void BuildPanel::ShowSide(Side side, std::string_view companyType) {
   side_ = side;
-  ShowChild("buttons/buyBtn/selected", side == Side::Buy);
-  ShowChild("buttons/sellBtn/selected", side == Side::Sell);
+  RefreshButtons();
   Open(companyType);
   ScrollView(Child("Scroll View")).ScrollToTop();
+}
+
+void BuildPanel::RefreshButtons() {
+  ShowChild("buttons/buyBtn/selected", side_ == Side::Buy);
+  ShowChild("buttons/sellBtn/selected", side_ == Side::Sell);
 }
 
 void BuildPanel::Draw() {
   rows_.HideAll();
   if (side_ == Side::Buy) {
-    for (const BuildData& build : Estate().GetBuildData().ShowID) AddOffer(build);
+    for (const BuildData& build : Estate().GetBuildData().ShowID) {
+      AddBuilding(rows_, build).InitShowBuy(build, [this, build] {
+        Confirm("提示", "是否确定购买", [this, build] { Estate().BuyBuildData(build, comid()); });
+      });
+    }
   } else {
-    for (const BuildData& build : Estate().GetAllComBuild(comid())) AddOwned(build);
+    for (const BuildData& build : Estate().GetAllComBuild(comid())) {
+      AddBuilding(rows_, build).InitShowSell(build, [this, build] { AskToSell(build); });
+    }
   }
   ShowChild("dec", side_ == Side::Sell && Estate().GetBuildData().BuyID.empty());
   RefreshInfo();
@@ -60,27 +87,6 @@ void BuildPanel::RefreshInfo() {
   SetText("infoPanel/numText", fmt::format("分店数量：{}/{}", Estate().GetComBuildNum(comid()), limit));
   SetText("infoPanel/totalPriceText", "分店总价：" + ToUnitString(Estate().GetValueWithCom(comid())));
   SetText("infoPanel/maintenanceText", "分店开支：" + ToUnitString(Estate().GetMaintenanceWithCom(comid())) + "/天");
-}
-
-BaseGmManage& BuildPanel::AddRow(const BuildData& build, std::string_view priceChange) {
-  const HouseType& house = Estate().GetHouse(build);
-  BaseGmManage& row = AddBuilding(rows_, build);
-  row.SetText("roomNum", fmt::format("容纳人数:{}", house.room));
-  row.SetText("price", fmt::format("总价:{}{}", ToUnitString(Estate().GetValue(build)), priceChange));
-  row.SetText("maintenance", fmt::format("维护费:{}/天", ToUnitString(house.maintenance)));
-  return row;
-}
-
-void BuildPanel::AddOffer(const BuildData& build) {
-  SetUpButton(AddRow(build, ""), build.IsSell ? "已售出" : "购买", !build.IsSell, [this, build] {
-    Confirm("提示", "是否确定购买", [this, build] { Estate().BuyBuildData(build, comid()); });
-  });
-}
-
-void BuildPanel::AddOwned(const BuildData& build) {
-  const float change = Estate().GetValue(build) - Estate().GetLastValue(build);
-  SetUpButton(AddRow(build, TrendSuffix(change, ToUnitString(std::abs(change)))), "出售", true,
-              [this, build] { AskToSell(build); });
 }
 
 void BuildPanel::AskForNewOffers() {

@@ -6,6 +6,19 @@
 
 namespace jiaye {
 
+// A row of the estate agent's: a building on offer, or one of the company's own.
+class BuildItem : public BaseGmManage {
+ public:
+  using BaseGmManage::BaseGmManage;
+
+  void InitShowBuy(const StateData::BuildData& build, Action buy);
+  void InitShowSell(const StateData::BuildData& build, Action sell);
+
+ private:
+  void ShowFigures(const StateData::BuildData& build, std::string_view priceChange);
+  void SetUpButton(std::string_view caption, bool isInteractable, Action action);
+};
+
 // The estate agent's, in two views: this week's buildings to buy, and the company's own to sell.
 class BuildPanel : public BranchPopup {
  public:
@@ -19,17 +32,16 @@ class BuildPanel : public BranchPopup {
  private:
   enum class Side { Buy, Sell };
 
+  void InitSellOrSellView() { ShowSide(Side::Sell, comid()); }
   void ShowSide(Side side, std::string_view companyType);
+  void RefreshButtons();
   void Draw() override;
   void RefreshInfo();
-  BaseGmManage& AddRow(const StateData::BuildData& build, std::string_view priceChange);
-  void AddOffer(const StateData::BuildData& build);
-  void AddOwned(const StateData::BuildData& build);
 
   void AskForNewOffers();
   void GoToLicence();
 
-  ItemManage<> rows_{Child("Scroll View/Viewport/Content/BuildItem")};
+  ItemManage<BuildItem> rows_{Child("Scroll View/Viewport/Content/BuildItem")};
   Side side_ = Side::Buy;
 };
 

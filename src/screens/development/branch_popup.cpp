@@ -7,12 +7,10 @@
 
 namespace jiaye {
 
-BaseGmManage& BranchPopup::AddBuilding(ItemManage<>& rows, const StateData::BuildData& build) {
+void BranchPopup::ShowBuilding(BaseGmManage& row, const StateData::BuildData& build) {
   const BulidManage& estate = *Player().buildManage;
-  BaseGmManage& row = rows.Instantiate();
   row.SetSprite("Image", LoadBuildIcon(estate.GetHouse(build).icon));
   row.SetText("address", "地址:" + estate.GetAddressString(build));
-  return row;
 }
 
 void BranchPopup::AskToSell(const StateData::BuildData& build) {

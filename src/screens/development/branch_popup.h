@@ -13,9 +13,17 @@ class BranchPopup : public CompanyPopup {
 
  protected:
   // A row of the pool with the building's picture and address.
-  static BaseGmManage& AddBuilding(ItemManage<>& rows, const StateData::BuildData& build);
+  template <class Row>
+  static Row& AddBuilding(ItemManage<Row>& rows, const StateData::BuildData& build) {
+    Row& row = rows.Instantiate();
+    ShowBuilding(row, build);
+    return row;
+  }
 
   void AskToSell(const StateData::BuildData& build);
+
+ private:
+  static void ShowBuilding(BaseGmManage& row, const StateData::BuildData& build);
 };
 
 }  // namespace jiaye

@@ -20,8 +20,7 @@ void ManageIndustryStaffPanel::ShowMakeStaff(Industry& line) {
   GetSceneObject().Set("title", line.GetData().Name);
   GetSceneObject().Set("selling", line.IsMarket());
   num_.Reset(line.GetStaffNum());
-  ScrollView(Child("changeProduct")).ScrollToTop();
-  RefreshProductions();
+  InitProductions();
   ShowView();
 }
 
@@ -45,6 +44,12 @@ void ManageIndustryStaffPanel::ShowStaff() {
   SetText("manageStaffPanel/info/staffs", fmt::format("当前生产人员：{}/{}", num, quote.limit));
   SetText("manageStaffPanel/info/vacancyStaffs", fmt::format("空闲人员：{}", idle));
   ShowChild("noneIdle", idle == 0 && num < quote.limit);
+}
+
+// Each line opens on the top of its own list of products.
+void ManageIndustryStaffPanel::InitProductions() {
+  ScrollView(Child("changeProduct")).ScrollToTop();
+  RefreshProductions();
 }
 
 void ManageIndustryStaffPanel::RefreshProductions() {

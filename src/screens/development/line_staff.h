@@ -23,6 +23,7 @@ class ManageIndustryStaffPanel : public PopupUIbase {
  private:
   int Limit() const;
   void ShowStaff();
+  void InitProductions();
   void RefreshProductions();
   void Confirm();
 

@@ -4,6 +4,8 @@
 #include "framework/hint_panel.h"
 #include "framework/icons.h"
 #include "rules/development/managers.h"
+#include "rules/economy/company.h"
+#include "rules/economy/company_list.h"
 #include "rules/player_info.h"
 #include "screens/development/charm_text.h"
 #include "screens/shell/game_center.h"
@@ -25,6 +27,8 @@ void ShowFit(SceneObject& card, bool fits) {
 
 }  // namespace
 
+const Company& ManagerPanel::Employer() const { return *Player().myPLine->GetComById(comid()); }
+
 void ManagerPanel::Init() {
   CompanyPopup::Init();
   SetType(Type::right);
@@ -35,7 +39,7 @@ void ManagerPanel::Init() {
 }
 
 void ManagerPanel::Draw() {
-  ShowCurManager(Managers().GetManagerOf(comid()));
+  ShowCurManager(Managers().GetManager(Employer().manager().Id));
   candidates_.HideAll();
   for (const StateData::ManagerData& candidate : Managers().talent()) AddCandidate(candidate);
 }
@@ -80,8 +84,9 @@ void ManagerPanel::AskForNewCandidates() {
 }
 
 void ManagerPanel::AskToDismiss() {
-  Confirm("提示", "是否确定解雇职业经理",
-          [this] { Confirm("提示", "职业经理解雇后无法自动采购材料", [this] { Managers().FireManager(comid()); }); });
+  Confirm("提示", "是否确定解雇职业经理", [this] {
+    Confirm("提示", "职业经理解雇后无法自动采购材料", [this] { Managers().FireManager(Employer().manager()); });
+  });
 }
 
 }  // namespace jiaye

@@ -9,6 +9,8 @@
 
 namespace jiaye {
 
+class Company;
+
 // A company's professional manager, over the candidates of the talent market.
 class ManagerPanel : public CompanyPopup {
  public:
@@ -18,6 +20,7 @@ class ManagerPanel : public CompanyPopup {
   void InitShowView(std::string_view companyType) { Open(companyType); }
 
  private:
+  const Company& Employer() const;
   void Draw() override;
   void ShowCurManager(const StateData::ManagerData* manager);
   void AddCandidate(const StateData::ManagerData& candidate);

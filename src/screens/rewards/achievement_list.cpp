@@ -70,10 +70,15 @@ void AchievePanel::ShowView() {
 }
 
 void AchievePanel::RefreshAchieveList(AchieveFilter mode) {
-  for (const auto& [path, tabMode] : kTabs) Child(path).Find("selected").SetActive(tabMode == mode);
+  RefreshButtons(mode);
   ScrollView(Child("Scroll View")).ScrollToTop();
   rows_.HideAll();
   for (const std::string& id : Player().achieves.GetParents(mode)) RefreshAchieve(rows_.Instantiate(), id);
+}
+
+// Marks the tab of the list shown.
+void AchievePanel::RefreshButtons(AchieveFilter mode) {
+  for (const auto& [path, tabMode] : kTabs) Child(path).Find("selected").SetActive(tabMode == mode);
 }
 
 }  // namespace jiaye

@@ -18,6 +18,7 @@ class AchievePanel : public PopupUIbase {
 
  private:
   void RefreshAchieveList(AchieveFilter mode);
+  void RefreshButtons(AchieveFilter mode);
 
   ItemManage<> rows_{Child("Scroll View/Viewport/Content/Item")};
 };

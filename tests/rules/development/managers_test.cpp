@@ -26,7 +26,7 @@ TEST_F(Managers, AManagerSpeedsUpTheLinesFromHiringToDismissal) {
   EXPECT_EQ(output(), 60);
   EXPECT_EQ(Com().manager().Likeid, 100);
 
-  Agency().FireManager("1");
+  Agency().FireManager(Com().manager());
   EXPECT_EQ(LastMessage(), "职业经理 李四 被解雇");
   EXPECT_EQ(output(), 45);
   EXPECT_FALSE(Com().HasManager());
