@@ -85,6 +85,7 @@ TEST_F(DevelopmentScenario, ResearchIsPaidCountsDownInTheOpenPopupAndUnlocksWhat
   ASSERT_FALSE(locked.empty());
 
   Click(CompanyRow(0) + "researchBtn");
+  game->Tap({5, 5});  // The popup has a button for its other view, so a click beside it does not close it.
   EXPECT_FALSE(game->IsShown(TechRow(locked[0]->id) + "Name"));
   EXPECT_EQ(game->Text(TechRow("lockItem[0]") + "Name"), locked[0]->name);
   Click("ScienceAndTechnologyPanel/btnShowCompelet");
@@ -252,7 +253,12 @@ TEST_F(DevelopmentScenario, DealsAreSignedUpToTheLimitAndEnded) {
   EXPECT_EQ(Dialog(), "签署合同已达上限");
   Choose("确定");
 
+  // Ending a deal leaves the offers as they were shown, even when they have been drawn anew meanwhile.
+  const std::string offered = game->Text(Partner(0) + "name");
+  RedrawUntil([&] { deals.RandomUnCoomperation(); },
+              [&] { return deals.GetTerms(deals.offers()[0].Id).name != offered; });
   Click("CooperPanel/root/myCooperPanel/cooper (0)/Button");
+  EXPECT_EQ(game->Text(Partner(0) + "name"), offered);
   EXPECT_TRUE(game->Text("CooperPanel/root/myCooperPanel/cooper (0)/info").starts_with("合作：" + second));
   EXPECT_FALSE(game->IsShown("CooperPanel/root/myCooperPanel/cooper (1)"));
 

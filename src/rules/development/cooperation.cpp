@@ -47,7 +47,25 @@ CoomperatorManager::CoomperatorManager(PlayerInfo& play, StateData::CoomperatorD
   const XmlData items(ConfigName::Item);
   for (const Row& row : XmlData(ConfigName::Stocktech)) terms_.Set(row.Key(), ReadTerms(row, items));
   for (const CoomperatorItem& deal : data_.Coomperators) GetTerms(deal.Id);
+  InitNeedRandomIds();
   RandomUnCoomperation();
+}
+
+void CoomperatorManager::InitNeedRandomIds() {
+  needRandomIds_.clear();
+  for (const auto& [id, terms] : terms_) {
+    if (!ISCoomperation(id)) needRandomIds_.push_back(id);
+  }
+}
+
+void CoomperatorManager::RemoveNeedRandomId(std::string_view id) {
+  if (const auto found = std::ranges::find(needRandomIds_, id); found != needRandomIds_.end()) {
+    needRandomIds_.erase(found);
+  }
+}
+
+void CoomperatorManager::AddNeedRandomId(std::string_view id) {
+  if (std::ranges::find(needRandomIds_, id) == needRandomIds_.end()) needRandomIds_.emplace_back(id);
 }
 
 void CoomperatorManager::CheckCompanies() const {
@@ -89,9 +107,11 @@ float CoomperatorManager::GetAddtion(std::string_view itemId) const {
 
 double CoomperatorManager::GetAllMaintenance() const {
   double fees = 0;
-  for (const CoomperatorItem& deal : data_.Coomperators) fees += GetTerms(deal.Id).maintenance;
+  for (const CoomperatorItem& deal : data_.Coomperators) fees += GetMaintenanceById(deal.Id);
   return fees;
 }
+
+int CoomperatorManager::GetMaintenanceById(std::string_view id) const { return GetTerms(id).maintenance; }
 
 bool CoomperatorManager::HasRoomForDeal(std::string_view com) const {
   return std::ssize(GetCoomperationByComTypeId(com)) < kDealsPerCompany;
@@ -121,6 +141,7 @@ bool CoomperatorManager::StartCoomperation(std::string_view com, std::string id)
   if (offer == data_.UnCoomperators.end()) return play_.shell.Refuse("该公司已不再寻求合作", "系统提示");
 
   offer->comTypeId = com;
+  RemoveNeedRandomId(id);
   data_.Coomperators.push_back(*offer);
   data_.UnCoomperators.erase(offer);
   company->UseMoney(fee);
@@ -128,7 +149,9 @@ bool CoomperatorManager::StartCoomperation(std::string_view com, std::string id)
 }
 
 void CoomperatorManager::RemoveCoomperation(std::string_view id) {
-  if (ISCoomperation(id)) data_.Coomperators.erase(FindDeal(data_.Coomperators, id));
+  if (!ISCoomperation(id)) return;
+  AddNeedRandomId(id);
+  data_.Coomperators.erase(FindDeal(data_.Coomperators, id));
 }
 
 void CoomperatorManager::RandomUnCoomperation() {
@@ -136,12 +159,12 @@ void CoomperatorManager::RandomUnCoomperation() {
   data_.NowRange = feeFactor_.Draw();
   data_.UnCoomperators.clear();
 
-  std::vector<CoomperatorItem> pool;
-  for (const auto& [id, terms] : terms_) {
-    if (!ISCoomperation(id)) pool.push_back({.Com = terms.com, .Itemid = terms.itemId, .Id = id});
+  if (needRandomIds_.empty()) return;
+  for (int place = 0; place < Offers::kPerDraw; ++place) {
+    const std::string& id = needRandomIds_[Offers::DrawIndex(needRandomIds_)];
+    const DealTerms& terms = GetTerms(id);
+    data_.UnCoomperators.push_back({.Com = terms.com, .Itemid = terms.itemId, .Id = id});
   }
-  if (pool.empty()) return;
-  for (int place = 0; place < Offers::kPerDraw; ++place) data_.UnCoomperators.push_back(pool[Offers::DrawIndex(pool)]);
 }
 
 bool CoomperatorManager::RefeshComCooomperation() {

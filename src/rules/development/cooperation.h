@@ -53,6 +53,7 @@ class CoomperatorManager {
 
   // The daily fees of all deals, which come out of the personal cash.
   double GetAllMaintenance() const;
+  int GetMaintenanceById(std::string_view id) const;
 
   // Whether the company may sign another deal, or the player holds an invitation. If not, the player is told.
   bool CheckRoomForDeal(std::string_view com) const;
@@ -75,8 +76,14 @@ class CoomperatorManager {
  private:
   bool HasRoomForDeal(std::string_view com) const;
 
+  // The partners that offers are drawn from: those whom no company has signed with.
+  void InitNeedRandomIds();
+  void RemoveNeedRandomId(std::string_view id);
+  void AddNeedRandomId(std::string_view id);
+
   PlayerInfo& play_;
   OrderedMap<DealTerms> terms_;
+  std::vector<std::string> needRandomIds_;
   Range<int> feeFactor_;
   StateData::CoomperatorData data_;
 };

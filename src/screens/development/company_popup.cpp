@@ -10,7 +10,7 @@
 namespace jiaye {
 
 void CompanyPopup::Init() {
-  OnClickMaskCallback([this] { HideView(); });
+  if (closesOnMask) OnClickMaskCallback([this] { HideView(); });
   OnClick("backBtn", [this] { HideView(); });
 }
 

@@ -38,6 +38,9 @@ class CompanyPopup : public PopupUIbase {
   // Lets a toggle of the template work one of the switches for message pop-ups.
   void LinkAttention(std::string_view path, bool StateData::PlaySetting::*attention);
 
+  // Whether a click on the mask closes the popup, as its back button does. Read by Init.
+  bool closesOnMask = true;
+
  private:
   void ShowFunds();
 

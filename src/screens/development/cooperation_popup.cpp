@@ -36,8 +36,7 @@ void CooperPanel::Init() {
 
 void CooperPanel::Draw() {
   RefreshMyCoomperation();
-  offers_.HideAll();
-  for (const StateData::CoomperatorItem& offer : Deals().offers()) AddOffer(offer.Id);
+  RefreshUnCoomperation();
 }
 
 void CooperPanel::RefreshMyCoomperation() {
@@ -51,13 +50,20 @@ void CooperPanel::RefreshMyCoomperation() {
   ShowChild("root/myCooperPanel/hint", deals.empty());
 }
 
+void CooperPanel::RefreshUnCoomperation() {
+  offers_.HideAll();
+  for (const StateData::CoomperatorItem& offer : Deals().offers()) AddOffer(offer.Id);
+}
+
 void CooperPanel::ShowDeal(const std::string& slot, const std::string& id) {
   const DealTerms& terms = Deals().GetTerms(id);
   SetText(slot + "/info", Unescape(fmt::format("合作：{}  商务金：{}/天\n能力：{}", terms.name,
                                                ToUnitString(terms.maintenance), terms.desc)));
+  // The offers stay as they were drawn: a partner let go can be signed again once they are drawn anew.
   OnClick(slot + "/Button", [this, id] {
     Deals().RemoveCoomperation(id);
-    ShowChange();
+    RefreshMyCoomperation();
+    Center().RefeshView();
   });
 }
 

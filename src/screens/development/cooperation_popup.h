@@ -20,6 +20,7 @@ class CooperPanel : public CompanyPopup {
  private:
   void Draw() override;
   void RefreshMyCoomperation();
+  void RefreshUnCoomperation();
   void ShowDeal(const std::string& slot, const std::string& id);
   void AddOffer(const std::string& id);
 

@@ -49,6 +49,8 @@ void SATInstanceItem::Start(std::string_view id) {
 }
 
 void ScienceAndTechnologyPanel::Init() {
+  // The popup leads to its completed view by a button of its own, so a click beside it does not close it.
+  closesOnMask = false;
   CompanyPopup::Init();
   OnClick("btnShowResearch", [this] { InitShowScienceInfo(comid(), false); });
   OnClick("btnShowCompelet", [this] {
@@ -69,9 +71,12 @@ void ScienceAndTechnologyPanel::Draw() {
   rows_.HideAll();
   lockedRows_.HideAll();
   const auto techs = isShowCompelet_ ? Research().GetCompletedTechs(comid()) : Research().GetOpenTechs(comid());
-  for (const Technology* tech : techs) rows_.Instantiate().InitShow(*tech);
+  for (const Technology* tech : techs) AddInstance(*tech);
   for (const Technology* tech : Research().GetNextTech(techs)) AddLockedRow(*tech);
 }
+
+// A row of the last showing is used again where there is one.
+void ScienceAndTechnologyPanel::AddInstance(const Technology& tech) { rows_.Instantiate().InitShow(tech); }
 
 void ScienceAndTechnologyPanel::AddLockedRow(const Technology& tech) {
   std::string needs;

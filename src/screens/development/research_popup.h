@@ -34,6 +34,7 @@ class ScienceAndTechnologyPanel : public CompanyPopup {
 
  private:
   void Draw() override;
+  void AddInstance(const Technology& tech);
   void AddLockedRow(const Technology& tech);
 
   ItemManage<SATInstanceItem> rows_{Child("Scroll View/Viewport/Content/SATItem")};

@@ -27,6 +27,8 @@ TEST_F(Cooperation, ADealIsSignedOnceAndHoldsUntilItIsEnded) {
   EXPECT_EQ(Deals().offers().size(), 2u);
   EXPECT_FALSE(Deals().StartCoomperation("1", "1"));
   EXPECT_EQ(Com().GetAllMoney(), 16000);
+  Deals().RandomUnCoomperation();
+  EXPECT_TRUE(Deals().offers().empty());
 
   SaveAndReload();
   EXPECT_TRUE(Deals().offers().empty());
