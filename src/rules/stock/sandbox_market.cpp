@@ -47,10 +47,15 @@ StockListDemoClass::StockListDemoClass()
                   kFirstHistoryCap),
       time_(kFirstDate),
       oneday_(kSlowestDay) {
+  InitByConfig();
+  Open();
+}
+
+// The stocks that the sandbox starts with. The others wait for the player to list them.
+void StockListDemoClass::InitByConfig() {
   for (const StockRow& row : tables_.stocks) {
     if (row.listed == StockRow::Listed::AtStart) UnlockTock(row.id);
   }
-  Open();
 }
 
 void StockListDemoClass::ChangADaySpeed(float speed) { oneday_ = kSlowestDay / speed; }

@@ -51,6 +51,7 @@ class StockListDemoClass : public StockMarket {
   Event<> OnChanged;
 
  private:
+  void InitByConfig();
   void GOToNextDay();
 
   Date time_;

@@ -18,6 +18,9 @@ void CheckRecord(const StateData::StockData& data) {
   CheckOptionalDate(data.Time);
   if (data.History.empty() || !(data.SellNum > 0)) Fail("stock {} has no price", id);
   if (data.HaveNum < 0 || data.SametypeNum < 0) Fail("stock {} has a negative count", id);
+  if (data.Type < static_cast<int>(Trend::Up) || data.Type > static_cast<int>(Trend::Flat)) {
+    Fail("stock {} has no trend {}", id, data.Type);
+  }
   if (!AreModest(data.conterPrice, data.GetPrice, data.SellNum, data.stockRandomSn, data.stockRandom, data.growPrice,
                  data.pastMaxPrice, data.pastMinPrice, data.pastAverage, data.HaveNum, data.dailynum, data.UpOrDownNum,
                  data.SametypeNum, data.interferedays) ||
@@ -121,11 +124,16 @@ void Stock::Close(float price) {
   if (jumps) {
     SetSellPrice(price);
     stock_.growPrice = sellPrice();
-    stock_.interferedays = market_.tables().jumpWait.Draw();
-    price = sellPrice() * (1 + market_.tables().jumpPercent.Draw() / 100);
+    price = sellPrice() * (1 + Setinterferestock() / 100);
   }
   SetSellNum(price, !jumps, true);
   Rangealladd = Rangealldown = 0;
+}
+
+// Sets the wait for the next jump, and gives the size of this one in percent.
+float Stock::Setinterferestock() {
+  stock_.interferedays = market_.tables().jumpWait.Draw();
+  return market_.tables().jumpPercent.Draw();
 }
 
 void Stock::SetSellPrice(float price) {

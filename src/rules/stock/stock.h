@@ -78,6 +78,7 @@ class Stock {
   float GetstockPrice() const;
   float NextPrice() const;
   void Close(float price);
+  float Setinterferestock();
 
   const StockMarket& market_;
   const StockRow& config_;

@@ -22,9 +22,7 @@ StockInfo& AsGameStock(const std::unique_ptr<Stock>& stock) { return static_cast
 }  // namespace
 
 StockListClass::StockListClass(PlayerInfo& play) : StockMarket(GameTables(), maxhistorynum), play_(play) {
-  for (const StockRow& row : tables_.stocks) {
-    if (row.listed == StockRow::Listed::AtStart) List(row);
-  }
+  InitByConfig();
   Open();
 }
 
@@ -67,6 +65,13 @@ void StockListClass::Announce(const News& news) {
 StockInfo* StockListClass::Find(std::string_view id) {
   const auto found = std::ranges::find(stocklist_, id, &Stock::id);
   return found == stocklist_.end() ? nullptr : &AsGameStock(*found);
+}
+
+// The stocks that every game starts with.
+void StockListClass::InitByConfig() {
+  for (const StockRow& row : tables_.stocks) {
+    if (row.listed == StockRow::Listed::AtStart) List(row);
+  }
 }
 
 void StockListClass::List(const StockRow& row) {

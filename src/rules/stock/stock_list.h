@@ -54,6 +54,7 @@ class StockListClass : public StockMarket {
 
  private:
   StockInfo* Find(std::string_view id);
+  void InitByConfig();
   void List(const StockRow& row);
   void UnlockTimeTypeTock();
   void Announce(const News& news);

@@ -26,7 +26,8 @@ void StockMarket::Open() {
 }
 
 void StockMarket::Restore(StateData::StockListData data) {
-  if (data.stocktype < tables_.sectors.from || data.stocktype >= tables_.sectors.to) {
+  const Range<int> sectors = GetRangestocktype();
+  if (data.stocktype < sectors.from || data.stocktype >= sectors.to) {
     Fail("the stock market has no sector {}", data.stocktype);
   }
   if (!AreModest(data.randomtypedays, data.stilldays, data.StockmonthTime, data.conterPrice) ||
@@ -46,6 +47,12 @@ float StockMarket::GetIndexNum() const {
   float sum = 0;
   for (const auto& stock : stocklist_) sum += stock->sellPrice();
   return sum;
+}
+
+Range<int> StockMarket::GetRangestocktype() const {
+  if (tables_.stocks.empty()) return {};
+  const auto [lowest, highest] = std::ranges::minmax_element(tables_.stocks, {}, &StockRow::sector);
+  return {lowest->sector, std::max(highest->sector, 0) + 1};
 }
 
 float StockMarket::GetContenr() const {
@@ -115,7 +122,7 @@ void StockMarket::RandstockType(News& news) {
 void StockMarket::PrepareHotSector() {
   stocklistData_.randomtypedays = tables_.hotWait.Draw();
   stocklistData_.stilldays = tables_.hotDays;
-  stocklistData_.stocktype = tables_.sectors.Draw();
+  stocklistData_.stocktype = GetRangestocktype().Draw();
   for (const auto& stock : stocklist_) stock->Rangerandetype = 0;
 }
 

@@ -64,6 +64,8 @@ class StockMarket {
   StateData::StockListData stocklistData_;
 
  private:
+  // The sectors that a hot period can fall on: from the lowest of the table to the highest, or at least 0.
+  Range<int> GetRangestocktype() const;
   float GetContenr() const;
   void Resetstockchange(News& news);
   void RandstockType(News& news);

@@ -49,18 +49,11 @@ std::vector<TrendRow> ReadTrends(std::string_view table) {
   return trends;
 }
 
-Range<int> SectorsOf(const std::vector<StockRow>& stocks) {
-  if (stocks.empty()) return {};
-  const auto [lowest, highest] = std::ranges::minmax_element(stocks, {}, &StockRow::sector);
-  return {lowest->sector, std::max(highest->sector, 0) + 1};
-}
-
 }  // namespace
 
 StockTables::StockTables(std::string_view stockTable, std::string_view trendTable, std::string_view valueTable)
     : trends(ReadTrends(trendTable)) {
   for (const Row& row : XmlData(stockTable)) stocks.push_back(ReadStock(row));
-  sectors = SectorsOf(stocks);
 
   namespace Value = ConfigField::DefaultValue;
   jumpWait = DefaultValue(Value::stock_interfereday, valueTable).IntRange();

@@ -52,7 +52,6 @@ struct StockTables {
   float moodShare = 0;  // The percentage of the stocks that have to move one way to sway the rest.
   Range<float> moodPercent;
 
-  Range<int> sectors;
   Range<int> hotWait;
   int hotDays = 0;
   Range<float> hotPercent;

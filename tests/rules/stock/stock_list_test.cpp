@@ -202,6 +202,8 @@ TEST_F(StockExchange, ASaveThatMakesNoSenseIsRefused) {
       [](Data& data) { data.Stock[1].Id = "1"; },
       [](Data& data) { data.Stock[0].History.clear(); },
       [](Data& data) { data.Stock[0].HaveNum = -1; },
+      [](Data& data) { data.Stock[0].Type = -1; },
+      [](Data& data) { data.Stock[0].Type = 3; },
       [](Data& data) { data.Stock[0].interferedays = std::numeric_limits<int>::min(); },
       [](Data& data) { data.Stock[0].GetPrice = std::numeric_limits<float>::infinity(); },
       [](Data& data) { data.stockListData->stocktype = 7; },
