@@ -98,9 +98,9 @@ void AchievesManage::Listen(PlayerInfo& play, Judge& judge) {
     case AchieveKind::RobotLevels:
       return on(play.robotManage->research().OnJudgeRobotSAT, count);
     case AchieveKind::Buildings:
-      return on(play.buildManage->OnJudgeBuildNum, count);
+      return OnJudgeHaveBuildNum(play, judge);
     case AchieveKind::BuildingRooms:
-      return on(play.buildManage->OnJudgeBuildRoomNum, count);
+      return OnJudgeHaveBuildRoomNum(play, judge);
     case AchieveKind::GamePassed:
       if (row.id != Unit::firstpackageAchieveID) {
         on(play.JudgeGamePass, [&](int difficulty) { return difficulty == row.target; });
@@ -119,12 +119,28 @@ void AchievesManage::Listen(PlayerInfo& play, Judge& judge) {
   }
 }
 
+// Every purchase of a building tells how many the player owns now.
+void AchievesManage::OnJudgeHaveBuildNum(PlayerInfo& play, Judge& judge) {
+  play.buildManage->OnJudgeBuildNum.Subscribe(judge, [this, &play, &judge](int num) {
+    SetValue(play, judge, Fraction(static_cast<float>(num), judge.row.target));
+  });
+}
+
+// Every purchase of a building tells how many rooms the one just bought has.
+void AchievesManage::OnJudgeHaveBuildRoomNum(PlayerInfo& play, Judge& judge) {
+  play.buildManage->OnJudgeBuildRoomNum.Subscribe(judge, [this, &play, &judge](int room) {
+    SetValue(play, judge, Fraction(static_cast<float>(room), judge.row.target));
+  });
+}
+
 // Progress outlives a game, so what an earlier game completed completes again with its first event.
 void AchievesManage::SetValue(PlayerInfo& play, Judge& judge, float progress) {
   float& value = judge.state.value;
   if (value < progress) value = std::min(progress, 1.0f);
-  if (std::abs(value - 1) < kCompletionTolerance) CompleteAchieve(play, judge);
+  if (JudgeValue(judge)) CompleteAchieve(play, judge);
 }
+
+bool AchievesManage::JudgeValue(const Judge& judge) { return std::abs(judge.state.value - 1) < kCompletionTolerance; }
 
 void AchievesManage::CompleteAchieve(PlayerInfo& play, Judge& judge) {
   judge.Expire();

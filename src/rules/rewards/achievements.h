@@ -126,7 +126,11 @@ class AchievesManage : public BaseInter {
 
   void InitAction(PlayerInfo& play);
   void Listen(PlayerInfo& play, Judge& judge);
+  void OnJudgeHaveBuildNum(PlayerInfo& play, Judge& judge);
+  void OnJudgeHaveBuildRoomNum(PlayerInfo& play, Judge& judge);
   void SetValue(PlayerInfo& play, Judge& judge, float progress);
+  // Whether the progress has reached the end, within what single precision can tell apart.
+  static bool JudgeValue(const Judge& judge);
   void CompleteAchieve(PlayerInfo& play, Judge& judge);
 
   OrderedMap<Achievement> config_;
