@@ -34,20 +34,6 @@ constexpr Pill kPills[] = {{Unit::hpMed, "速效救心丸"}, {Unit::littleHpMep,
 
 std::string IdOf(IllnessState state) { return std::to_string(static_cast<int>(state)); }
 
-StateData::HospitalData NewRecord(Date today) {
-  StateData::HospitalData data;
-  data.HpValue = DefaultValue(setting::hospital_hp).Int();
-  data.NowState = IdOf(Grace);
-  data.StateTime = data.WorsenTime = ToolExent::toSaveTime(today);
-  data.SkillItem = HospitalTechnologies::FirstLevels();
-  data.IsOpSuccess = true;
-  data.Hosdown = DefaultValue(setting::hospital_down).Int();
-  data.Hossurgery = DefaultValue(setting::hospital_surgery).Int();
-  data.HosMedcine = DefaultValue(setting::hospital_medcine).Int();
-  data.IsPay = true;
-  return data;
-}
-
 void CountTreatment(const Event<int>& event, int& total) {
   if (!event.HasListeners()) return;
   AddTo(total, 1);
@@ -68,8 +54,28 @@ HospitalManage::Worsening::Worsening(std::string_view rowId) {
   surgeryup = row.Int(column::surgeryup);
 }
 
-HospitalManage::HospitalManage(PlayerInfo& play) : HospitalManage(play, NewRecord(play.GameTime())) {
+HospitalManage::HospitalManage(PlayerInfo& play) : HospitalManage(play, InitSkill(play.GameTime())) {
   InitWorsenEvent(ordinary_);
+}
+
+// The record of a new game. Its first worsening is drawn once a manager holds it.
+StateData::HospitalData HospitalManage::InitSkill(Date today) {
+  StateData::HospitalData data;
+  InitState(data, today);
+  data.WorsenTime = data.StateTime;
+  data.HpValue = DefaultValue(setting::hospital_hp).Int();
+  data.Hosdown = DefaultValue(setting::hospital_down).Int();
+  data.Hossurgery = DefaultValue(setting::hospital_surgery).Int();
+  data.HosMedcine = DefaultValue(setting::hospital_medcine).Int();
+  data.IsOpSuccess = true;
+  data.IsPay = true;
+  data.SkillItem = HospitalTechnologies::FirstLevels();
+  return data;
+}
+
+void HospitalManage::InitState(StateData::HospitalData& data, Date today) {
+  data.NowState = IdOf(Grace);
+  data.StateTime = ToolExent::toSaveTime(today);
 }
 
 HospitalManage::HospitalManage(PlayerInfo& play, StateData::HospitalData data)
@@ -85,6 +91,8 @@ HospitalManage::HospitalManage(PlayerInfo& play, StateData::HospitalData data)
   CheckDate(data_.StateTime);
   CheckDate(data_.WorsenTime);
 }
+
+int HospitalManage::GetlastDay() const { return DaysSince(*data_.StateTime, play_.GameTime()); }
 
 int HospitalManage::hosDown() const { return std::max(data_.Hosdown, 1); }
 
@@ -108,7 +116,7 @@ void HospitalManage::EnterState(IllnessState state) {
 std::optional<int> HospitalManage::DaysLeftInState() const {
   const auto daysLeft = [this](IllnessState row, int64_t extraDays) {
     const int length = states_[IdOf(row)].Int(ConfigField::Hosstatus::value);
-    return Saturate(extraDays + length - DaysSince(*data_.StateTime, play_.GameTime()));
+    return Saturate(extraDays + length - GetlastDay());
   };
   if (State() == Grace) return daysLeft(Grace, data_.LateDays);
   if (State() == InSurgery) return daysLeft(InSurgery, 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/date.h"
 #include "core/event.h"
 #include "data/records/ventures.h"
 #include "data/xml_data.h"
@@ -42,6 +43,8 @@ class HospitalManage {
   int hosSurgery() const;  // What a surgery restores, at least 0.
   int hosMedcine() const { return data_.HosMedcine; }
   IllnessState State() const;
+  // Whole days since the present state began.
+  int GetlastDay() const;
 
   // The table's words for the state, with the days left of the grace or of a surgery filled in.
   std::string StateDescription() const;
@@ -86,6 +89,9 @@ class HospitalManage {
     int downup;
     int surgeryup;
   };
+
+  static StateData::HospitalData InitSkill(Date today);
+  static void InitState(StateData::HospitalData& data, Date today);
 
   void SetState(IllnessState state);
   void EnterState(IllnessState state);
