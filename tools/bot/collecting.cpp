@@ -72,7 +72,9 @@ bool EnterRace(Desk& desk) {
   RobotManager& race = *desk.play.robotManage;
   if (race.RaceData().PhaseNum == 0 || race.nowSkip() != RaceStep::Registration || race.HasEntered()) return false;
   const Robots::Robot* third = race.OnPodium(Robots::kPodium - 1);
-  if (!third || race.CaculeRobotGraid(race.GetplayerData()) < third->Grade) return false;
+  if (!third) return false;
+  race.CaculeRobotGraid(race.GetplayerData());
+  if (race.GetplayerData().Grade < third->Grade) return false;
 
   const auto profit = [](const auto& company) { return GrossProfit(*company); };
   const Company& best = **std::ranges::max_element(desk.play.myPLine->productLine, {}, profit);

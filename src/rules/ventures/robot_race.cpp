@@ -29,18 +29,24 @@ constexpr int kFirstGrowthDay = 3;
 
 constexpr size_t kResultsKept = 3;
 
-StateData::RobotRaceData NewRecord(Date today) {
-  StateData::RobotRaceData data;
-  data.Skill = RobotResearch::FirstLevels();
-  data.NpcRobot = Robots::NewField(today);
-  data.Comid = "";
-  data.LastTime = ToolExent::toSaveTime(today);
-  return data;
-}
-
 }  // namespace
 
 RobotManager::RobotManager(PlayerInfo& play) : RobotManager(play, NewRecord(play.GameTime())) {}
+
+StateData::RobotRaceData RobotManager::NewRecord(Date today) {
+  StateData::RobotRaceData data;
+  InitNPCRobot(data, today);
+  data.Skill = RobotResearch::InitRobotSkill();
+  return data;
+}
+
+// The field lines up afresh, and the first phase waits for the race to open.
+void RobotManager::InitNPCRobot(StateData::RobotRaceData& data, Date today) {
+  data.NowSkip = static_cast<int>(RaceStep::Registration);
+  data.Comid = "";
+  data.LastTime = ToolExent::toSaveTime(today);
+  data.NpcRobot = Robots::NewField(today);
+}
 
 RobotManager::RobotManager(PlayerInfo& play, StateData::RobotRaceData data)
     : play_(play),
@@ -71,11 +77,19 @@ Date RobotManager::NextPhaseDate() const {
 int RobotManager::DaysIntoPhase() const { return DaysSince(*data_.LastTime, play_.GameTime()); }
 
 // The geometric mean rewards a robot that is good all round.
-double RobotManager::CaculeRobotGraid(const Robot& robot) const {
+void RobotManager::CaculeRobotGraid(Robot& robot) const {
   float product = 1;
   for (const int attribute : robot.Attribute) product *= static_cast<float>(attribute);
   const float mean = std::pow(product, 1.0f / Robots::kAttributes);
-  return mean * Robots::kAttributes * static_cast<float>(upgradeScore_) + static_cast<float>(robot.Score);
+  robot.Grade = mean * Robots::kAttributes * static_cast<float>(upgradeScore_) + static_cast<float>(robot.Score);
+}
+
+// The grades of the day are the ones that the results will remember.
+void RobotManager::CaCuleAllRobotGraid() {
+  for (Robot& robot : data_.NpcRobot) {
+    CaculeRobotGraid(robot);
+    robot.histryGrade = robot.Grade;
+  }
 }
 
 const Robot* RobotManager::OnPodium(int place) const {
@@ -182,16 +196,16 @@ void RobotManager::OpenPhase() {
 void RobotManager::PublishResults() {
   play_.message->addMessage("第{0}期机器人大赛结果公布", MessageType::Horse, ConfigId::Message::raceOver, {},
                             {std::to_string(data_.PhaseNum)});
+  CaCuleAllRobotGraid();
   BeginStep(RaceStep::Results);
   GetResult();
   data_.IsJoin = HasEntered();
   if (data_.IsJoin) AddPlayerData();
-  if (const std::optional<int> place = WinningPlace()) AwardPrize(*place);
+  if (const std::optional<int> place = WinningPlace()) GetRandomGift(*place);
 }
 
 // A tie goes to whoever did better last time.
 void RobotManager::GetResult() {
-  for (Robot& robot : data_.NpcRobot) robot.Grade = robot.histryGrade = CaculeRobotGraid(robot);
   std::ranges::stable_sort(data_.NpcRobot, std::greater(), &Robot::Grade);
   int place = 0;
   for (Robot& robot : data_.NpcRobot) {
@@ -199,7 +213,7 @@ void RobotManager::GetResult() {
   }
 }
 
-void RobotManager::AwardPrize(int place) {
+void RobotManager::GetRandomGift(int place) {
   const std::vector<std::string>& gifts = podium_[static_cast<size_t>(place)].gifts;
   const std::string& id = gifts[static_cast<size_t>(RandomTool::GetRandom(0, static_cast<int>(gifts.size())))];
   if (id.empty()) return;

@@ -38,9 +38,10 @@ class RobotManager {
   Date NextPhaseDate() const;
 
   const Robots::Robot& GetplayerData() const { return Robots::PlayerIn(data_.NpcRobot); }
+  Robots::Robot& GetplayerData() { return Robots::PlayerIn(data_.NpcRobot); }
 
-  // The grade that a robot would race with today.
-  double CaculeRobotGraid(const Robots::Robot& robot) const;
+  // Gives a robot the grade that it would race with today.
+  void CaculeRobotGraid(Robots::Robot& robot) const;
 
   // Who came first (0), second or third in the last race. Null before the first results.
   const Robots::Robot* OnPodium(int place) const;
@@ -73,14 +74,19 @@ class RobotManager {
     std::vector<std::string> gifts;  // One is drawn. An empty id is a blank.
   };
 
+  static StateData::RobotRaceData NewRecord(Date today);
+  static void InitNPCRobot(StateData::RobotRaceData& data, Date today);
+
   bool MayEnter(std::string_view comid) const;
   int DaysIntoPhase() const;
   void GrowRobots(int daysSinceUnlock);
   void BeginStep(RaceStep step);
   void OpenPhase();
   void PublishResults();
+  void CaCuleAllRobotGraid();
   void GetResult();
-  void AwardPrize(int place);
+  // Draws the prize of a place, which may be none.
+  void GetRandomGift(int place);
   void AddPlayerData();
 
   PlayerInfo& play_;

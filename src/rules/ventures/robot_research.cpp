@@ -49,7 +49,7 @@ void PassGame(PlayerInfo& play) {
 
 }  // namespace
 
-std::vector<StateData::HospitalSkill> RobotResearch::FirstLevels() {
+std::vector<StateData::HospitalSkill> RobotResearch::InitRobotSkill() {
   return TechnologyList::FirstLevels(ReadTechnologies());
 }
 

@@ -14,7 +14,8 @@ class PlayerInfo;
 // The robot technologies, researched one level at a time. Bringing all five to the last level wins the game.
 class RobotResearch {
  public:
-  static std::vector<StateData::HospitalSkill> FirstLevels();
+  // The technologies of a new game, each at its first level.
+  static std::vector<StateData::HospitalSkill> InitRobotSkill();
 
   RobotResearch(PlayerInfo& play, StateData::RobotRaceData& data);
 

@@ -119,10 +119,10 @@ void InvestPanel::RefreshStockData() {
 }
 
 void InvestPanel::RefreshRobotData() {
-  const RobotManager& race = *Player().robotManage;
+  RobotManager& race = *Player().robotManage;
   const Robots::Robot* champion = race.OnPodium(0);
-  btnsPanel_.SetText("BtnHorse/uppanel/data/now",
-                     fmt::format("当前分数:{}分", Fixed(race.CaculeRobotGraid(race.GetplayerData()), 0)));
+  race.CaculeRobotGraid(race.GetplayerData());
+  btnsPanel_.SetText("BtnHorse/uppanel/data/now", fmt::format("当前分数:{}分", Fixed(race.GetplayerData().Grade, 0)));
   btnsPanel_.SetText("BtnHorse/uppanel/data/last",
                      champion ? fmt::format("上届冠军:{}分", Fixed(champion->histryGrade, 0)) : "无上届信息");
 }

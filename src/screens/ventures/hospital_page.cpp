@@ -186,8 +186,9 @@ void HospitalPanel::RefreshLaboratory() {
 }
 
 void HospitalPanel::RefreshCurScore() {
-  const RobotManager& race = *Player().robotManage;
-  SetText("techRobatBtn/curScoreText", "当前分数:" + Fixed(race.CaculeRobotGraid(race.GetplayerData()), 0));
+  RobotManager& race = *Player().robotManage;
+  race.CaculeRobotGraid(race.GetplayerData());
+  SetText("techRobatBtn/curScoreText", "当前分数:" + Fixed(race.GetplayerData().Grade, 0));
 }
 
 }  // namespace jiaye

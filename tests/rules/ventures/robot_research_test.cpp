@@ -26,9 +26,11 @@ TEST_F(RobotResearchTest, ALevelTakesItsDaysAndRaisesThePriceAndOneAttribute) {
   EXPECT_FALSE(Research().IsRunning());
   EXPECT_EQ(levels, 1);
   EXPECT_EQ(Research().Skills()[1], (StateData::HospitalSkill{"2", 1, 13545}));
-  const Robots::Robot& robot = play->robotManage->GetplayerData();
+  Robots::Robot& robot = play->robotManage->GetplayerData();
   EXPECT_EQ(robot.Attribute, (std::vector{1, 2, 1, 1, 1}));
-  EXPECT_NEAR(play->robotManage->CaculeRobotGraid(robot), 5.7435, 0.0001);
+  // The grade of today is kept, and saved, before any race is run with it.
+  play->robotManage->CaculeRobotGraid(robot);
+  EXPECT_NEAR(Robots::PlayerIn(play->robotManage->SaveData().NpcRobot).Grade, 5.7435, 0.0001);
 }
 
 TEST_F(RobotResearchTest, ARefusedResearchCostsNothing) {
