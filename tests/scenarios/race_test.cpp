@@ -71,12 +71,14 @@ TEST_F(RaceScenario, AWinIsUnveiledFromTheThirdPlaceUpAndOnlyOnce) {
   EXPECT_TRUE(game->IsShown("RobotRacePanel/Podium/place3"));
   EXPECT_FALSE(game->IsShown("RobotRacePanel/Podium/place1"));
   EXPECT_EQ(Text("HouseGrid/lane9/money"), "比赛中...");
-  const SceneObject& screen = Center().investPanel->Child("RobotRacePanel");
-  EXPECT_TRUE(screen.GetNumber("isSecret"));
+  // While the lanes are unveiled, the podium, the effect and the prize are already written out.
+  const std::string gift = Race().RaceData().playergift;
+  EXPECT_TRUE(Text("info").starts_with("冠军:玩家("));
+  EXPECT_TRUE(
+      Text("Result").ends_with(fmt::format("当前效果:{}所有产品销量增加{}%", company, Race().GetAddition("2"))));
+  EXPECT_EQ(Prize(), gift);
 
   game->Wait(kRevealMilliseconds);
-  EXPECT_FALSE(screen.GetNumber("isSecret"));
-  const std::string gift = Race().RaceData().playergift;
   EXPECT_EQ(Dialog(), "恭喜您获得了1名，已获得奖励\n " + gift);
   Choose("确定");
   EXPECT_EQ(Prize(), gift);

@@ -70,15 +70,11 @@ TabBar {
 
                 Stake { objectName: "xiaoshou"; heading: "销量加成"; StakePicture { name: "Ui/sell" } }
                 Stake {
-                    property bool isSecret: false
-
                     objectName: "reward"
                     heading: "大赛奖品"
 
                     StakePicture { objectName: "not"; name: "Ui/gift" }
                     StakePicture { objectName: "had"; name: "Ui/trophy"; visible: false }
-                    Veil { x: 116; y: 60; width: parent.width - x - 16; height: 56; text: "揭晓中..."; visible: parent.isSecret }
-                    Veil { x: 12; y: 12; width: 100; height: 106; visible: parent.isSecret; StakePicture { x: 4; name: "Ui/gift" } }
                 }
             }
         }

@@ -5,8 +5,6 @@ import "../controls"
 Page {
     id: page
 
-    // The results are being unveiled.
-    property bool isSecret: false
     // A taller window gives each band a share of its extra room.
     readonly property real spare: Math.min(90, (height - 1920) / 6)
     readonly property real laneWidth: (width - 2 * Theme.margin - 2 * grid.spacing) / 3
@@ -91,8 +89,6 @@ Page {
                 lineHeight: 0.92
                 font.pixelSize: text.includes("\n") ? Theme.smallText : Theme.bodyText
                 font.bold: true
-
-                Veil { anchors { fill: parent; topMargin: 4; bottomMargin: 4 } text: "成绩揭晓中..."; visible: page.isSecret }
             }
             Rule { anchors.centerIn: parent; width: Theme.hairline; height: parent.height - 40 }
             Label { objectName: "time"; x: parent.width / 2 + Theme.padding; width: parent.width - x - 16; height: parent.height }
@@ -148,6 +144,6 @@ Page {
         font.pixelSize: Theme.smallText
         lineHeight: 0.95 + page.spare / 400
         // The line after the rules tells what the race has brought.
-        maximumLineCount: page.isSecret ? 3 : 4
+        maximumLineCount: 4
     }
 }

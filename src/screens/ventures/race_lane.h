@@ -12,6 +12,10 @@ class HouseItem : public BaseGmManage {
 
   // While the results are being unveiled, a spotlight wanders over the lanes.
   void InitShow(const Robots::Robot& robot, RaceStep step, bool isInSpotlight);
+
+ private:
+  // The robot's grade and place. Only the podium is left undimmed.
+  void ShowRank(const Robots::Robot& robot, bool isInSpotlight);
 };
 
 }  // namespace jiaye

@@ -86,19 +86,13 @@ void RobotRacePanel::ShowView() {
 void RobotRacePanel::HideView() {
   if (BuildChangeSllot* picker = selCom_.Shown()) picker->HideView();
   BaseGmManage::HideView();
-  StopReveal();
-  Race().RevealAll();
+  SetOverAllHouse();
   bar_.Close();
 }
 
 void RobotRacePanel::InitShow() {
-  RobotManager& race = Race();
-  if (!race.HasEntered()) race.RevealAll();
-  if (!race.HasUnseenResults()) {
-    StopReveal();
-  } else if (!nextRevealStep_.IsRunning()) {
-    FlashLanes(Robots::kPodium - 1, kFlashesPerPlace);
-  }
+  if (!Race().HasEntered()) SetOverAllHouse();
+  RandRobot();
   Draw();
 }
 
@@ -113,10 +107,6 @@ void RobotRacePanel::Draw() {
   SetText("info", PodiumText(race));
   SetText("Result", std::string(kRules) + EffectLine(race));
   DrawStakes(race);
-
-  // Nothing else on the screen may give the result away before the lanes do.
-  GetSceneObject().Set("isSecret", race.HasUnseenResults());
-  bar_.Child("Robotbtn/btns/reward").Set("isSecret", race.HasUnseenResults());
 }
 
 void RobotRacePanel::DrawLanes(const RobotManager& race) {
@@ -161,11 +151,19 @@ void RobotRacePanel::DrawStakes(const RobotManager& race) {
   Label(stakes.Find("btns/reward/Text")).SetText(hasPrize ? prize : "神秘奖励");
 }
 
-void RobotRacePanel::FlashLanes(int place, int flashesLeft) {
-  const Robot* robot = flashesLeft > 0 ? RandHouse(Race(), spotlight_) : nullptr;
-  if (!robot) return RevealPlace(place);
+// Results that the player has not seen are unveiled from the third place up, unless that is under way already.
+void RobotRacePanel::RandRobot() {
+  if (!Race().HasUnseenResults()) return StopReveal();
+  if (!nextRevealStep_.IsRunning()) ResetMask(Robots::kPodium - 1, kFlashesPerPlace);
+}
+
+// One step of the reveal: the spotlight wanders on, or after its last flash it finds the robot of `place`.
+void RobotRacePanel::ResetMask(int place, int flashesLeft) {
+  if (flashesLeft == 0) return RevealPlace(place);
+  const Robot* robot = RandHouse(Race(), spotlight_);
+  if (!robot) return StopReveal();
   spotlight_ = robot->Id;
-  nextRevealStep_ = Delay(*this, kFlashSeconds, [this, place, flashesLeft] { FlashLanes(place, flashesLeft - 1); });
+  nextRevealStep_ = Delay(*this, kFlashSeconds, [this, place, flashesLeft] { ResetMask(place, flashesLeft - 1); });
   DrawLanes(Race());
 }
 
@@ -176,17 +174,22 @@ void RobotRacePanel::RevealPlace(int place) {
   if (!robot) return StopReveal();
   spotlight_ = robot->Id;
   race.Reveal(spotlight_);
-  nextRevealStep_ = place > 0 ? Delay(*this, kPlaceSeconds, [this, place] { FlashLanes(place - 1, kFlashesPerPlace); })
+  nextRevealStep_ = place > 0 ? Delay(*this, kPlaceSeconds, [this, place] { ResetMask(place - 1, kFlashesPerPlace); })
                               : Delay(*this, kPlaceSeconds + kApplauseSeconds, [this] { FinishReveal(); });
   Draw();
   Pop(Child(StandPath(place)), kArrivalScale);
 }
 
 void RobotRacePanel::FinishReveal() {
-  StopReveal();
-  Race().RevealAll();
+  SetOverAllHouse();
   Draw();
   ShowPlayerRank();
+}
+
+// Every lane shows its result, and none is lit.
+void RobotRacePanel::SetOverAllHouse() {
+  StopReveal();
+  Race().RevealAll();
 }
 
 void RobotRacePanel::StopReveal() {

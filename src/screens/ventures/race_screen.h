@@ -32,9 +32,11 @@ class RobotRacePanel : public BaseGmManage {
   void DrawPodium(const RobotManager& race);
   void DrawStakes(const RobotManager& race);
 
-  void FlashLanes(int place, int flashesLeft);
+  void RandRobot();
+  void ResetMask(int place, int flashesLeft);
   void RevealPlace(int place);
   void FinishReveal();
+  void SetOverAllHouse();
   void StopReveal();
   void ShowPlayerRank();
 
