@@ -78,58 +78,74 @@ float Auction::PriceAfter(const StateData::AuctionitemData& lot, int raises) con
   return start + start * static_cast<float>(GetItem(lot.Id).raisePercent) * static_cast<float>(raises) * 0.01f;
 }
 
-// Each place in the list keeps its price factor, which drifts from sale to sale. The treasure's place is dropped.
+// The treasure's place is dropped.
 void Auction::InitItem() {
   InitNPC();
   std::vector<StateData::AuctionitemData> lots;
   for (size_t place = 0; place < kOrdinaryLots; ++place) {
-    int factor = kFirstFactor;
-    if (place < data_.Items.size()) {
-      const int drift = RandomTool::GetRandom(tables_.priceDrift.from, tables_.priceDrift.to + 1);
-      factor = std::max(Saturate(int64_t{data_.Items[place].Range} + drift), kLowestFactor);
-    }
-    lots.push_back(DrawLot(Collectible::Sold::Ordinary, factor));
+    lots.push_back(RandItem(place < data_.Items.size() ? &data_.Items[place] : nullptr));
   }
   data_.Items = std::move(lots);
 }
 
 void Auction::BuyTreasurecard() {
   if (data_.Items.size() > kOrdinaryLots) {
-    data_.Items.back() = DrawLot(Collectible::Sold::Treasure, data_.Items.back().Range);
+    data_.Items.back() = RandTreasureItem(&data_.Items.back());
   } else {
-    data_.Items.push_back(DrawLot(Collectible::Sold::Treasure, kFirstFactor));
+    data_.Items.push_back(RandTreasureItem(nullptr));
   }
 }
 
-StateData::AuctionitemData Auction::DrawLot(Collectible::Sold kind, int factor) const {
+// Each place in the list keeps its price factor, which drifts from sale to sale.
+StateData::AuctionitemData Auction::RandItem(const StateData::AuctionitemData* temp) const {
+  int factor = kFirstFactor;
+  if (temp) {
+    const int drift = RandomTool::GetRandom(tables_.priceDrift.from, tables_.priceDrift.to + 1);
+    factor = std::max(Saturate(int64_t{temp->Range} + drift), kLowestFactor);
+  }
+  return {.Id = DrawId(Collectible::Sold::Ordinary, "ordinary lot"), .Range = factor};
+}
+
+// The treasure keeps the factor of the one that it replaces.
+StateData::AuctionitemData Auction::RandTreasureItem(const StateData::AuctionitemData* temp) const {
+  return {.Id = DrawId(Collectible::Sold::Treasure, "treasure"), .Range = temp ? temp->Range : kFirstFactor};
+}
+
+std::string Auction::DrawId(Collectible::Sold kind, std::string_view what) const {
   std::vector<std::string_view> ids;
   for (const auto& [id, item] : tables_.items) {
     if (item.sold == kind) ids.push_back(id);
   }
-  return {.Id = DrawOne(ids, kind == Collectible::Sold::Treasure ? "treasure" : "ordinary lot"), .Range = factor};
+  return std::string(DrawOne(ids, what));
 }
 
 void Auction::InitNPC() {
   nowNpc_.reset();
   data_.NpcItems.clear();
-  // Magnates are kept rare: the first one drawn stays at home.
   bool hadMagnate = false;
-  while (data_.NpcItems.size() < kSeats) {
-    const RivalRow& row = DrawOne(tables_.rivals, "rival");
-    const bool isMagnate = row.type == RivalRow::kMagnate;
-    if (isMagnate && !std::exchange(hadMagnate, true)) continue;
-    data_.NpcItems.push_back({.typeid_ = static_cast<int>(data_.NpcItems.size()),
-                              .Id = row.id,
-                              .type = row.type,
-                              .addvalue = isMagnate ? row.addvalue.from : row.addvalue.Draw(),
-                              .icon = DrawFreeIcon(row)});
-  }
+  while (data_.NpcItems.size() < kSeats) data_.NpcItems.push_back(RandNpc(hadMagnate));
+}
+
+// Magnates are kept rare: the first one drawn stays at home.
+StateData::AuctionNpcData Auction::RandNpc(bool& hadMagnate) const {
+  const RivalRow* row = &DrawOne(tables_.rivals, "rival");
+  if (row->type == RivalRow::kMagnate && !std::exchange(hadMagnate, true)) row = &DrawOne(tables_.rivals, "rival");
+  const bool isMagnate = row->type == RivalRow::kMagnate;
+  return {.typeid_ = static_cast<int>(data_.NpcItems.size()),
+          .Id = row->id,
+          .type = row->type,
+          .addvalue = isMagnate ? row->addvalue.from : row->addvalue.Draw(),
+          .icon = DrawFreeIcon(*row)};
 }
 
 std::string Auction::DrawFreeIcon(const RivalRow& row) const {
   std::vector<std::string> icons = row.icons;
-  for (const StateData::AuctionNpcData& rival : data_.NpcItems) std::erase(icons, rival.icon);
+  std::erase_if(icons, [this](const std::string& icon) { return HadIconOnNpc(icon); });
   return DrawOne(icons, "free icon of rival " + row.id);
+}
+
+bool Auction::HadIconOnNpc(const std::string& icon) const {
+  return Contains(data_.NpcItems, icon, &StateData::AuctionNpcData::icon);
 }
 
 std::optional<int> Auction::RandNowNpc(float startprice, float nowprice) {

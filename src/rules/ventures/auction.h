@@ -52,8 +52,13 @@ class Auction {
 
  private:
   void InitItem();
-  StateData::AuctionitemData DrawLot(Collectible::Sold kind, int factor) const;
+  // A lot for the place of `temp`, or for a new place when there is none.
+  StateData::AuctionitemData RandItem(const StateData::AuctionitemData* temp) const;
+  StateData::AuctionitemData RandTreasureItem(const StateData::AuctionitemData* temp) const;
+  std::string DrawId(Collectible::Sold kind, std::string_view what) const;
+  StateData::AuctionNpcData RandNpc(bool& hadMagnate) const;
   std::string DrawFreeIcon(const RivalRow& row) const;
+  bool HadIconOnNpc(const std::string& icon) const;
   float LimitOf(const StateData::AuctionNpcData& rival, float startprice) const;
 
   PlayerInfo& play_;
