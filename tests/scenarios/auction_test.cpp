@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "rules/economy/company_list.h"
+#include "rules/journal/message_log.h"
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
 #include "rules/rewards/achievements.h"
@@ -73,7 +74,7 @@ TEST_F(AuctionHouse, ThePlayerWinsOneLotLosesOneAndPassesTheRestWithATreasureAmo
   EXPECT_EQ(game->Text("AuctionPanel/Npcs/npc_2/state/think"), "等待中");
   Click("AuctionPanel/btnStart");
   EXPECT_EQ(Fate(0), "竞拍中");
-  EXPECT_EQ(Fate(5), "等待中");
+  EXPECT_EQ(Fate(5), "未开拍");
 
   game->Click("AuctionPanel/Auctionbtns/addbtn");
   EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/state"), "已出价");
@@ -160,6 +161,21 @@ TEST_F(AuctionHouse, LeavingGivesUpTheSaleAndTheLotThatThePlayerLed) {
   EXPECT_EQ(game->Text("AuctionPanel/ActionNextTime"), "下轮拍卖将于" + NextSale() + "开始!");
   Click("AuctionPanel/btnStart");
   EXPECT_NE(Dialog().find(NextSale()), std::string::npos);
+}
+
+// A game saved before its first sale has no lots until the next one is prepared.
+TEST_F(AuctionHouse, ASaleWithNothingToSellStandsOpenAndEmptyUntilThePlayerLeaves) {
+  EnterOn(2, kFortune,
+          [](PlayerInfo& play) { play.auction = std::make_unique<Auction>(play, StateData::AuctionData{}); });
+  const size_t messages = Player().message->message().size();
+  Click("AuctionPanel/btnStart");
+  EXPECT_TRUE(game->IsShown("AuctionPanel/Auctionbtns"));
+  EXPECT_FALSE(game->IsShown("AuctionPanel/btnStart"));
+  EXPECT_FALSE(game->IsShown("AuctionPanel/AuctionView/AuctionItem"));
+  EXPECT_NE(Center().RunningAuction(), nullptr);
+  game->Wait(5000);
+  EXPECT_EQ(Player().message->message().size(), messages);
+  EXPECT_NE(game->Text("AuctionPanel/AuctionInfo/tip/Text"), "本次拍卖结束");
 }
 
 TEST_F(AuctionHouse, TheHouseClosesOnARunningSaleAndOpensAgainWithTheNext) {

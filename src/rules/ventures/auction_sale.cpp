@@ -35,7 +35,8 @@ bool AuctionSale::Start() {
   }
   Leave();
   isRunning_ = true;
-  if (!play_.auction->Data().Items.empty()) CallNextLot();
+  // A sale with nothing to sell stands open, and empty, until the player leaves.
+  play_.auction->Data().Items.empty() ? OnChanged.Raise() : InitAuctionShow();
   return true;
 }
 
@@ -64,7 +65,10 @@ void AuctionSale::Advance(float seconds) {
 }
 
 void AuctionSale::AddAuction() {
-  if (!CurrentLot() || StateOf(Lot()) != LotState::RivalLeads) return;
+  if (CurrentLot() && StateOf(Lot()) == LotState::RivalLeads) RefreshAddMoney();
+}
+
+void AuctionSale::RefreshAddMoney() {
   if (!CanAffordBid()) {
     PauseAuction(false);
     const auto askForFund = [this] {
@@ -102,7 +106,7 @@ void AuctionSale::PassAuction() {
   if (!CurrentLot()) return;
   Lot().BidNum += kBidsAfterPassing;
   SetState(Lot(), LotState::Passed);
-  CallNextLot();
+  InitAuctionShow();
 }
 
 void AuctionSale::PauseAuction(bool mayContinue) {
@@ -125,6 +129,8 @@ const StateData::AuctionitemData* AuctionSale::CurrentLot() const {
 
 StateData::AuctionitemData& AuctionSale::Lot() { return play_.auction->Lot(lotIndex_); }
 
+float AuctionSale::SetNpcPrice() const { return PriceAfterMore(0); }
+
 float AuctionSale::PriceAfterMore(int raises) const {
   const StateData::AuctionitemData* lot = CurrentLot();
   return lot ? play_.auction->PriceAfter(*lot, lot->BidNum + raises) : 0;
@@ -132,7 +138,7 @@ float AuctionSale::PriceAfterMore(int raises) const {
 
 bool AuctionSale::CanAffordBid() const { return play_.GetAllUseMoney() >= NextPrice(); }
 
-void AuctionSale::CallNextLot() {
+void AuctionSale::InitAuctionShow() {
   Auction& house = *play_.auction;
   bidder_.reset();
   if (++lotIndex_ == std::ssize(house.Data().Items)) {
@@ -165,15 +171,15 @@ void AuctionSale::CloseLot() {
   if (StateOf(Lot()) == LotState::RivalLeads) {
     Log::Info("without Auction");
     SetState(Lot(), LotState::Lost);
-  } else if (play_.UseMoney(NowPrice())) {
+  } else if (play_.UseMoney(SetNpcPrice())) {
     SetState(Lot(), LotState::Won);
     play_.AddCollect(Lot().Id, 1);
   }
-  CallNextLot();
+  InitAuctionShow();
 }
 
 std::optional<int> AuctionSale::DrawRival() {
-  return play_.auction->RandNowNpc(play_.auction->StartPrice(Lot()), NowPrice());
+  return play_.auction->RandNowNpc(play_.auction->StartPrice(Lot()), SetNpcPrice());
 }
 
 void AuctionSale::Await(Next next) {

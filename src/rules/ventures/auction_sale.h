@@ -53,7 +53,8 @@ class AuctionSale : public Owner {
   int LotIndex() const { return lotIndex_; }
   // Null when no lot is under the hammer. The two queries below then give 0.
   const StateData::AuctionitemData* CurrentLot() const;
-  float NowPrice() const { return PriceAfterMore(0); }
+  // The price that the lot has reached. It sets nothing: the name is an old one.
+  float SetNpcPrice() const;
   float NextPrice() const { return PriceAfterMore(1); }
 
   // The seat of the rival who is seen to hold the price. Nobody is when the price is beyond all their limits.
@@ -69,7 +70,10 @@ class AuctionSale : public Owner {
   float PriceAfterMore(int raises) const;
   bool CanAffordBid() const;
 
-  void CallNextLot();
+  // The player raises the price, or is offered the angel fund when the cash falls short.
+  void RefreshAddMoney();
+  // Brings up the next lot, or ends the sale after the last.
+  void InitAuctionShow();
   void OtherWantBuy();
   void CloseLot();
   std::optional<int> DrawRival();

@@ -12,7 +12,7 @@ namespace {
 std::string_view Outcome(LotState state) {
   switch (state) {
     case LotState::Waiting:
-      return "等待中";
+      return "未开拍";
     case LotState::Won:
       return "已拍到";
     case LotState::Passed:
@@ -26,11 +26,16 @@ std::string_view Outcome(LotState state) {
 
 }  // namespace
 
-void AuctionItem::InitAuctionPanel(const Sprite& icon, LotState state, bool isUnderHammer) const {
+void AuctionItem::InitAuctionPanel(const Sprite& icon, LotState state) const {
   SetSprite("Image", state == LotState::Waiting ? Resources::LoadSprite("Ui/lot") : icon);
-  SetText("state", isUnderHammer ? "竞拍中" : Outcome(state));
-  ShowChild("choose", isUnderHammer);
+  SetText("state", Outcome(state));
+  ShowChild("choose", false);
   GetSceneObject().Set("isWon", state == LotState::Won);
+}
+
+void AuctionItem::SetButtonText() const {
+  SetText("state", "竞拍中");
+  ShowChild("choose", true);
 }
 
 void AuctionItem::InitCollect(const Storeroom::Entry& entry, Action use) const {

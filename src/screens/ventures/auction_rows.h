@@ -14,7 +14,9 @@ class AuctionItem : public BaseGmManage {
   using BaseGmManage::BaseGmManage;
 
   // A lot keeps its secret until it comes up.
-  void InitAuctionPanel(const Sprite& icon, LotState state, bool isUnderHammer) const;
+  void InitAuctionPanel(const Sprite& icon, LotState state) const;
+  // Marks the lot that is under the hammer.
+  void SetButtonText() const;
   void InitCollect(const Storeroom::Entry& entry, Action use) const;
 };
 

@@ -58,13 +58,18 @@ void SaleRoom::ShowView() {
     SetText("dec", "\n拍卖中途离场将视为放弃本次拍卖");
     InitOtherNPC();
   } else {
-    ShowParts({"Image", "helpbtn", "room", "ActionNextTime"});
-    SetText("ActionNextTime", "下轮拍卖将于" + NextSale() + "开始!");
+    ShowParts({"Image", "helpbtn", "room"});
   }
+  ShowNextAuctiontime(door != AuctionSale::Door::Open);
   ShowChild("btnStart", door != AuctionSale::Door::Closed);
 }
 
 void SaleRoom::HideView() { ShowParts({}); }
+
+void SaleRoom::ShowNextAuctiontime(bool isActive) const {
+  ShowChild("ActionNextTime", isActive);
+  if (isActive) SetText("ActionNextTime", "下轮拍卖将于" + NextSale() + "开始!");
+}
 
 void SaleRoom::ShowParts(std::initializer_list<std::string_view> shown) const {
   for (const std::string_view part : kParts) ShowChild(part, Contains(shown, part));
@@ -96,23 +101,34 @@ void SaleRoom::RefreshView() {
   ShowChild("AuctionInfo/info", lot != nullptr);
   ShowChild("AuctionInfo/price", lot != nullptr);
   ShowChild("AuctionInfo/next", sale_.IsFinished());
-  lot ? RefreshAutionInfo(*lot) : AutionOver();
+  if (lot) RefreshAutionInfo(*lot);
+  if (sale_.IsFinished()) AutionOver();
 }
 
 void SaleRoom::ShowLots() {
   auctionItem_.HideAll();
   for (const StateData::AuctionitemData& lot : Player().auction->Data().Items) {
-    auctionItem_.Instantiate().InitAuctionPanel(LoadAuctionIcon(ItemOf(lot).icon), StateOf(lot),
-                                                &lot == sale_.CurrentLot());
+    AuctionItem& row = auctionItem_.Instantiate();
+    row.InitAuctionPanel(LoadAuctionIcon(ItemOf(lot).icon), StateOf(lot));
+    if (&lot == sale_.CurrentLot()) row.SetButtonText();
   }
 }
 
 void SaleRoom::InitOtherNPC() {
   rivals_.HideAll();
   for (const StateData::AuctionNpcData& rival : Player().auction->Data().NpcItems) {
-    AuctionNPC& seat = rivals_.Instantiate();
-    seat.InitPanel(rival);
-    if (sale_.CurrentLot()) seat.ShowStata(sale_.Bidder() == rival.typeid_, sale_.NowPrice());
+    rivals_.Instantiate().InitPanel(rival);
+  }
+  ResetNpc();
+}
+
+// While a lot is under the hammer, the rival who holds its price shows the bid and the others think it over.
+void SaleRoom::ResetNpc() {
+  if (!sale_.CurrentLot()) return;
+  const std::vector<AuctionNPC*> seats = rivals_.ActiveRows();
+  const auto& rivals = Player().auction->Data().NpcItems;
+  for (size_t seat = 0; seat < seats.size(); ++seat) {
+    seats[seat]->ShowStata(sale_.Bidder() == rivals[seat].typeid_, sale_.SetNpcPrice());
   }
 }
 
@@ -129,7 +145,7 @@ void SaleRoom::InitAutionInfo(const StateData::AuctionitemData& lot) const {
 void SaleRoom::RefreshAutionInfo(const StateData::AuctionitemData& lot) {
   const bool isLeading = StateOf(lot) == LotState::PlayerLeads;
   GetSceneObject().Set("isLeading", isLeading);
-  SetText("AuctionInfo/price/nowprice", "当前价:" + ToolExent::ToUnitString(sale_.NowPrice()));
+  SetText("AuctionInfo/price/nowprice", "当前价:" + ToolExent::ToUnitString(sale_.SetNpcPrice()));
   SetText("AuctionInfo/price/state", isLeading ? "已出价" : "他人出价");
   Pop(Child("AuctionInfo/price/nowprice"), kNewPriceScale);
 
@@ -155,7 +171,7 @@ void SaleRoom::StampVerdict(const StateData::AuctionitemData& lot) {
   SceneObject& stamp = Child("room/verdict");
   verdict_.Complete();
   verdict_ = Delay(*this, kVerdictSeconds, [&stamp] { stamp.SetActive(false); });
-  stamp.As<AuctionItem>().InitAuctionPanel(LoadAuctionIcon(ItemOf(lot).icon), StateOf(lot), false);
+  stamp.As<AuctionItem>().InitAuctionPanel(LoadAuctionIcon(ItemOf(lot).icon), StateOf(lot));
   stamp.SetActive(true);
   Pop(stamp, kStampScale);
 }

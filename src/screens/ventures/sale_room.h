@@ -26,6 +26,9 @@ class SaleRoom : public BaseGmManage {
 
   void ShowLots();
   void InitOtherNPC();
+  void ResetNpc();
+  // The date of the next sale, in the place of the start button's invitation.
+  void ShowNextAuctiontime(bool isActive) const;
   void InitAutionInfo(const StateData::AuctionitemData& lot) const;
   void RefreshAutionInfo(const StateData::AuctionitemData& lot);
   void AutionOver() const;
