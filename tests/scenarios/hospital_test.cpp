@@ -93,12 +93,16 @@ TEST_F(HospitalScenario, AnUpgradeCountsDownInTheOpenPopupAndThenOffersTheNextLe
   const int effect = Hospital().hosSurgery();
   Click(row + "Button");
   EXPECT_FALSE(game->IsShown(row + "Button"));
+  const SceneObject& button = Center().GetSceneObject().Find("HospitalPanel/techMedicinePanel/Content/item (1)/Button");
+  EXPECT_EQ(Label(button.Find("Text")).Text(), "升级中");
+  EXPECT_FALSE(button.GetNumber("interactable"));
   EXPECT_EQ(game->Text(row + "Maxlv"), fmt::format("剩余{}天", days));
   PassQuietDays(days - 1);
   EXPECT_EQ(game->Text(row + "Maxlv"), "剩余1天");
   PassQuietDays(1);
   EXPECT_EQ(game->Text(row + "lvText"), "等级:2");
   EXPECT_TRUE(game->IsShown(row + "Button"));
+  EXPECT_EQ(game->Text(row + "Button/Text"), "升级");
 
   Click("TechMedicinePanel/backBtn");
   EXPECT_GT(Hospital().hosSurgery(), effect);

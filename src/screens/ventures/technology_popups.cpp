@@ -54,7 +54,11 @@ void TechMedicinePanel::InitItemTranfrom(BaseGmManage& row, const StateData::Hos
   row.SetText("lvText", fmt::format("等级:{}", skill.Lv + 1));
   row.SetText("info", fmt::format("{}\n花费:{}\n魅力值需求:{}", technology.desc, ToolExent::ToUnitString(skill.Money),
                                   technologies.CharmNeeded(id)));
-  ShowButtonOrStatus(row, "Maxlv", DaysLeftText(technologies.DaysLeft(id)));
+  const std::optional<int> daysLeft = technologies.DaysLeft(id);
+  ShowButtonOrStatus(row, "Maxlv", DaysLeftText(daysLeft));
+  ButtonExtend& button = row.ButtonAt("Button");
+  button.SetCaption(daysLeft ? "升级中" : "升级");
+  button.SetInteractable(!daysLeft);
   row.OnClick("Button", [this, id] {
     if (Player().hospital->technologies().AddUpdata(id)) RefreshView();
   });
