@@ -13,7 +13,9 @@ double AngelMoney(Date today) {
 
   const int steps = DaysBetween(Unit::StartTime, today) / kGrowthDays;
   const float hundreds = std::floor(kFirstHundreds * std::pow(kGrowth, static_cast<float>(steps)));
-  return std::min(static_cast<double>(hundreds) * Unit::AwardMoney, kMaxBalance);
+  // The bank has always paid it out in single precision, which rounds the largest sums.
+  const auto amount = static_cast<float>(static_cast<double>(hundreds) * Unit::AwardMoney);
+  return std::min(static_cast<double>(amount), kMaxBalance);
 }
 
 }  // namespace jiaye

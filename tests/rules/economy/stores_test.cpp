@@ -40,7 +40,8 @@ TEST_F(Collection, GivesCharmAndRemembersTheLastThreeArrivals) {
 }
 
 TEST(AngelMoney, GrowsEveryFortnightAndNeverOverflows) {
-  for (const auto& [day, money] : {std::pair{1, 3500}, {14, 3500}, {15, 3800}, {29, 4200}}) {
+  const std::pair<int, double> amounts[] = {{1, 3500}, {14, 3500}, {15, 3800}, {29, 4200}, {1471, 77678496}};
+  for (const auto& [day, money] : amounts) {
     EXPECT_EQ(AngelMoney(Unit::DateOfGameDay(day)), money) << day;
   }
   EXPECT_GT(AngelMoney(Unit::DateOfGameDay(3000)), 2e12);
