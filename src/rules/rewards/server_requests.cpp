@@ -32,7 +32,8 @@ std::string EscapeForUrl(std::string_view text) {
   return escaped;
 }
 
-Request Build(std::string_view method, const std::vector<std::string>& arguments) {
+// The sending step: the request is written and escaped as it would travel, and handed back instead of sent.
+Request StartSend(std::string_view method, const std::vector<std::string>& arguments) {
   std::string params(Unit::channel_id);
   for (const std::string& argument : arguments) params += '$' + argument;
   const std::string json =
@@ -48,14 +49,14 @@ std::optional<std::string> StoredAccount() {
 }  // namespace
 
 Request SendLogin() {
-  if (const auto account = StoredAccount()) return Build("Login", {*account});
+  if (const auto account = StoredAccount()) return StartSend("Login", {*account});
   const NativeHost* host = AndroidSDK::GetSinagle().GetHost();
-  return Build("CreateAccount", {host ? host->GetDeviceIdentifier() : ""});
+  return StartSend("CreateAccount", {host ? host->GetDeviceIdentifier() : ""});
 }
 
 Request ChargeRequest(int chargeID) {
   if (Unit::loginData.empty()) return SendLogin();
-  return Build("ChargeRequest", {StoredAccount().value_or(""), std::to_string(chargeID)});
+  return StartSend("ChargeRequest", {StoredAccount().value_or(""), std::to_string(chargeID)});
 }
 
 }  // namespace HttpManage

@@ -33,19 +33,30 @@ std::optional<ShopRow> Shop::Describe(std::string_view id) const {
 
   ShopRow shown{.title = row[Column::name],
                 .description = row[Column::des],
-                .button = CanBuyAgain(id) ? row[Column::price] + "元" : "已售罄",
+                .button = GetBtnName(id, row[Column::price]),
                 .icon = row.Int(Column::icon) - 1};
-  if (isPlain) return shown;
-
-  const PayType product = ProductOf(row);
-  if (product == PayType::angelmoney) shown.amount = MoneyAmount();
-  if (product == PayType::indinvitation) shown.amount = InvitationAmount();
-  if (product == PayType::hpbox) {
-    const std::vector<std::string> texts = row.List(Column::des);
-    shown.description = IsFatherFrozen() ? texts.front() : texts.back();
-    shown.amount = HpAmount();
-  }
+  if (hasAmount) std::tie(shown.description, shown.amount) = GetInfoandContent(id);
   return shown;
+}
+
+std::string Shop::GetBtnName(std::string_view id, const std::string& price) const {
+  return CanBuyAgain(id) ? price + "元" : "已售罄";
+}
+
+std::pair<std::string, std::string> Shop::GetInfoandContent(std::string_view id) const {
+  const Row& row = giftconfig_[id];
+  switch (ProductOf(row)) {
+    case PayType::angelmoney:
+      return {row[Column::des], MoneyAmount()};
+    case PayType::indinvitation:
+      return {row[Column::des], InvitationAmount()};
+    case PayType::hpbox: {
+      const std::vector<std::string> texts = row.List(Column::des);
+      return {IsFatherFrozen() ? texts.front() : texts.back(), HpAmount()};
+    }
+    default:
+      return {row[Column::des], ""};
+  }
 }
 
 std::string Shop::MoneyAmount() const { return "金额：" + ToolExent::ToUnitString(AngelMoney(play_.GameTime())); }
@@ -72,11 +83,16 @@ bool Shop::CanBuyAgain(std::string_view id) const {
 
 bool Shop::BuyItemTool(std::string_view id) const {
   if (!CanBuyAgain(id)) return false;
+  SendMessage(id);
+  return true;
+}
+
+// The game server hears of the purchase first, and then the platform takes the payment.
+void Shop::SendMessage(std::string_view id) const {
   const Row& row = giftconfig_[id];
   HttpManage::ChargeRequest(row.Int(Column::id));
   const int fen = Trunc(std::round(row.Float(Column::price) * kFenPerYuan));
   AndroidSDK::GetSinagle().Pay(fen, row[Column::cpProductID], row[Column::name], row[Column::des]);
-  return true;
 }
 
 std::string Shop::GetIdByproductid(std::string_view productId) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/xml_data.h"
 
@@ -54,6 +55,11 @@ class Shop {
 
  private:
   std::string GetIdByproductid(std::string_view productId) const;
+  // The price, unless the product has sold out.
+  std::string GetBtnName(std::string_view id, const std::string& price) const;
+  // The description, and the line that tells how much the product gives.
+  std::pair<std::string, std::string> GetInfoandContent(std::string_view id) const;
+  void SendMessage(std::string_view id) const;
 
   PlayerInfo& play_;
   XmlData giftconfig_{ConfigName::Giftbag};

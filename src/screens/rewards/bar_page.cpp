@@ -52,13 +52,11 @@ void BarPanel::RefreshView() {
   btnMusic_.SetCaption(MusicManage::Single().AllMute() ? "声音:关" : "声音:开");
 
   prefabItem_.HideAll();
-  AddAdverts();
-  list_.Find("ShopTitle").SetAsLastSibling();
-  for (const std::string_view id : Shop::kListed) AddConfigItem(id);
+  AddViewByAdEdition();
   list_.Find("btn").SetAsLastSibling();
 }
 
-void BarPanel::AddAdverts() {
+void BarPanel::AddViewByAdEdition() {
   PlayerInfo& play = Player();
   const Shop shop(play);
   const char* aid = shop.IsFatherFrozen() ? "医院爸爸延长冰冻时间" : "医院爸爸回复少量生命";
@@ -74,6 +72,9 @@ void BarPanel::AddAdverts() {
   AddAdvert(AdAwardType::timeback, {"时光鸡", timeEnergy, "集满能量后可回到30天内", timeButton, kHourglass});
   AddAdvert(AdAwardType::Indinvitation, {"商务酒会", Shop::InvitationAmount(), "获得商务邀请函", "", kReception});
   AddAdvert(AdAwardType::speed, {"时间沙漏", speedEnergy, "集满能量后可加速100%", speedButton, kHourglass});
+
+  list_.Find("ShopTitle").SetAsLastSibling();
+  for (const std::string_view id : Shop::kListed) AddConfigItem(id);
 }
 
 // An offer that comes with a caption for its button is charged, and needs no more adverts.

@@ -28,7 +28,8 @@ class BarPanel : public BaseGmManage {
   void RefreshView() override;
 
  private:
-  void AddAdverts();
+  // The adverts, and then the products of the shop.
+  void AddViewByAdEdition();
   void AddAdvert(AdAwardType type, ShopRow offer);
   void AddConfigItem(std::string_view id);
   ButtonExtend& AddItme(const ShopRow& shown, Action onClick);

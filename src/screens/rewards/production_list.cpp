@@ -9,7 +9,11 @@ namespace jiaye {
 void ProductionPanel::Init() {
   OnClick("back", [this] { HideView(); });
   OnClickMaskCallback([this] { HideView(); });
+  RefreshPanel();
+}
 
+// The credits never change, so their rows are made once.
+void ProductionPanel::RefreshPanel() {
   namespace Column = ConfigField::Production;
   bool isLeft = true;
   for (const Row& credit : XmlData(ConfigName::Production)) {

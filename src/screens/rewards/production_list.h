@@ -11,6 +11,9 @@ class ProductionPanel : public PopupUIbase {
 
   void Init() override;
   void InitShow();
+
+ private:
+  void RefreshPanel();
 };
 
 }  // namespace jiaye
