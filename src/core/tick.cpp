@@ -37,7 +37,6 @@ struct TimeAction {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::milliseconds;
 
 constexpr int kLongestSleep = 100;
@@ -52,6 +51,14 @@ std::deque<TimeHandle> queueTime;
 std::deque<TimeAction> queueAction;
 std::vector<Tick*> clocksFiredByHand;
 Tick::Timers timersOfNewClocks = Tick::Timers::Threads;
+
+class SteadyClock : public TimerClock {
+ public:
+  TimePoint Now() override { return std::chrono::steady_clock::now(); }
+  void SleepUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& changed, TimePoint until) override {
+    changed.wait_until(lock, until);
+  }
+};
 
 void SortSoonestFirst(std::vector<TimeHandle>& list) {
   HeapSortrealize::HeapSort(list, [](const auto& a, const auto& b) { return a->GetStopTime(1) > b->GetStopTime(1); });
@@ -77,7 +84,7 @@ struct Tick::State {
   bool HasWork() const { return isPlaying && !listTick.empty(); }
   void Fire();
   void CatchUp();
-  Clock::time_point NextWaking() const;
+  TimerClock::TimePoint NextWaking() const;
 
   float speed = 1;
   int refreshTime = 0;
@@ -89,7 +96,8 @@ struct Tick::State {
   bool isPlaying = true;
   bool isEnding = false;
 
-  std::optional<Clock::time_point> lastFiring;  // Of a clock with a timer thread.
+  TimerClock* timerClock = nullptr;  // Of a clock with a timer thread.
+  std::optional<TimerClock::TimePoint> lastFiring;
   std::thread timeThread;
 };
 
@@ -114,12 +122,12 @@ void Tick::State::Fire() {
 // The timer sleeps through the firings that make nothing due. They are made up when it wakes, or the clock is changed.
 void Tick::State::CatchUp() {
   if (!lastFiring) return;
-  const Clock::time_point now = Clock::now();
+  const TimerClock::TimePoint now = timerClock->Now();
   if (!HasWork() || now > NextWaking() + kLongestCatchUp) lastFiring = now;
   for (const Milliseconds period(refreshTime); *lastFiring + period <= now; *lastFiring += period) Fire();
 }
 
-Clock::time_point Tick::State::NextWaking() const {
+TimerClock::TimePoint Tick::State::NextWaking() const {
   const int wait =
       std::clamp(Trunc(static_cast<float>(listTick.front()->GetStopTime(speed)) / speed), 1, kLongestSleep);
   return *lastFiring + Milliseconds((wait + refreshTime - 1) / refreshTime * refreshTime);
@@ -137,16 +145,27 @@ void Tick::AdvanceAll(int milliseconds) {
   }
 }
 
-Tick::Tick(float speed, int refreshTime) : state_(std::make_unique<State>()) {
+TimerClock& TimerClock::Steady() {
+  static SteadyClock clock;
+  return clock;
+}
+
+Tick::Tick(float speed, int refreshTime)
+    : Tick(speed, refreshTime, timersOfNewClocks == Timers::ByHand ? nullptr : &TimerClock::Steady()) {}
+
+Tick::Tick(float speed, int refreshTime, TimerClock& timerClock) : Tick(speed, refreshTime, &timerClock) {}
+
+Tick::Tick(float speed, int refreshTime, TimerClock* timerClock) : state_(std::make_unique<State>()) {
   if (refreshTime < 1) Fail("a clock cannot fire every {} ms", refreshTime);
   state_->speed = speed;
   state_->refreshTime = refreshTime;
-  if (timersOfNewClocks == Timers::ByHand) {
+  if (!timerClock) {
     clocksFiredByHand.push_back(this);
-  } else {
-    state_->lastFiring = Clock::now();
-    state_->timeThread = std::thread([this] { RunTimer(); });
+    return;
   }
+  state_->timerClock = timerClock;
+  state_->lastFiring = timerClock->Now();
+  state_->timeThread = std::thread([this] { RunTimer(); });
 }
 
 Tick::~Tick() {
@@ -215,7 +234,7 @@ void Tick::RunTimer() {
   while (!state.isEnding) {
     Guarded("ListTickisNull", [&] { state.CatchUp(); });
     if (state.HasWork()) {
-      state.changed.wait_until(lock, state.NextWaking());
+      state.timerClock->SleepUntil(lock, state.changed, state.NextWaking());
     } else {
       state.changed.wait(lock);
     }

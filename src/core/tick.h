@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "core/owner.h"
 
@@ -9,6 +12,20 @@ namespace jiaye {
 // One scheduled action. Holding it is only needed to cancel it.
 struct TimeAction;
 using TimeHandle = std::shared_ptr<TimeAction>;
+
+// Where the timer thread of a clock reads the time and sleeps. Tests hand in one that they move by hand.
+class TimerClock {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
+  virtual ~TimerClock() = default;
+  virtual TimePoint Now() = 0;
+  // Sleeps, with `lock` released, until `until` or until `changed` is notified.
+  virtual void SleepUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& changed, TimePoint until) = 0;
+
+  // The machine's clock.
+  static TimerClock& Steady();
+};
 
 // A clock of delayed and repeating actions. Its timer thread only ages the actions and queues the due ones;
 // they run on the main thread, in TickManage::Pump. A new clock runs at once.
@@ -24,6 +41,8 @@ class Tick {
 
   // Each firing of the timer counts as exactly `refreshTime` milliseconds.
   Tick(float speed, int refreshTime);
+  // A clock with a timer thread that reads this clock, whatever the timers of new clocks are.
+  Tick(float speed, int refreshTime, TimerClock& timerClock);
   ~Tick();
 
   TimeHandle Invoke(const Owner& owner, Action action, int sleepTime);
@@ -45,6 +64,8 @@ class Tick {
  private:
   struct State;
 
+  // Without a timer clock, the clock is fired by hand.
+  Tick(float speed, int refreshTime, TimerClock* timerClock);
   TimeHandle Schedule(TimeAction action);
   void RunTimer();
 

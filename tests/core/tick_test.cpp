@@ -1,7 +1,11 @@
 #include "core/tick.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +14,66 @@
 
 namespace jiaye {
 namespace {
+
+using std::chrono::milliseconds;
+
+// Time that stands still until the test moves it. It tells the test when the timer thread has gone back to sleep, and
+// until when.
+class HandClock : public TimerClock {
+ public:
+  // Read under the clock's list lock, like everything that the timer thread does.
+  TimePoint Now() override { return now_; }
+
+  void SleepUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& changed, TimePoint until) override {
+    {
+      const std::lock_guard own(mutex_);
+      listLock_ = lock.mutex();
+      changed_ = &changed;
+      sleeps_.push_back(until);
+    }
+    slept_.notify_all();
+    changed.wait(lock);
+  }
+
+  // Waits until the timer thread sleeps again, and says until when.
+  int NextSleep() {
+    std::unique_lock own(mutex_);
+    slept_.wait(own, [this] { return sleeps_.size() > seen_; });
+    seen_ = sleeps_.size();
+    return static_cast<int>(std::chrono::duration_cast<milliseconds>(sleeps_.back() - TimePoint()).count());
+  }
+
+  // Moves the time on and wakes the timer thread, which has to be asleep.
+  void WakeAt(int time) {
+    const std::lock_guard list(*ListLock());
+    {
+      const std::lock_guard own(mutex_);
+      seen_ = sleeps_.size();
+    }
+    now_ = TimePoint(milliseconds(time));
+    changed_->notify_one();
+  }
+
+  // Moves the time on without waking the timer thread.
+  void SetTime(int time) {
+    const std::lock_guard list(*ListLock());
+    now_ = TimePoint(milliseconds(time));
+  }
+
+ private:
+  std::mutex* ListLock() {
+    const std::lock_guard own(mutex_);
+    return listLock_;
+  }
+
+  TimePoint now_;
+  std::mutex mutex_;
+  std::condition_variable slept_;
+  std::vector<TimePoint> sleeps_;
+  size_t seen_ = 0;
+  std::mutex* listLock_ = nullptr;
+  std::condition_variable* changed_ = nullptr;
+};
 
 class Clock : public testing::Test {
  protected:
@@ -135,6 +199,47 @@ TEST_F(Clock, ARealTimerWakesForWorkAndLeavesTheRunningToTheMainThread) {
     }
     EXPECT_EQ(ranOn, std::this_thread::get_id());
   }
+}
+
+TEST_F(Clock, ARealTimerSleepsAtMostATenthOfASecondAndDropsTheFiringsOfAStall) {
+  HandClock time;
+  Tick clock(1, 10, time);
+  clock.InvokeLoop(owner_, Note('a'), 1000, 1000);
+  EXPECT_EQ(time.NextSleep(), 100);
+
+  const struct {
+    int wakeAt, sleepsUntil;
+    std::string runs;
+  } cases[] = {
+      {100, 200, ""},    // On time: ten firings.
+      {330, 430, ""},    // Late: the 23 firings since the last are made up.
+      {1000, 1100, ""},  // A stall: the time since the last firing is lost.
+      {1350, 1450, ""},  // A quarter of a second late is not a stall yet: 35 firings.
+      {1600, 1670, ""},  // 25 firings leave 70 ms of the wait.
+      {1670, 1770, "a"},
+  };
+  for (const auto& [wakeAt, sleepsUntil, runs] : cases) {
+    time.WakeAt(wakeAt);
+    EXPECT_EQ(time.NextSleep(), sleepsUntil) << wakeAt;
+    EXPECT_EQ(Pass(0), runs) << wakeAt;
+  }
+}
+
+TEST_F(Clock, ARealTimerMakesUpItsFiringsBeforeTheClockChangesAndWakesOnAWholeFiring) {
+  HandClock time;
+  Tick clock(1, 10, time);
+  clock.InvokeLoop(owner_, Note('a'), 1000, 1000);
+  EXPECT_EQ(time.NextSleep(), 100);
+
+  // Five firings pass before the new action, and age only the old one.
+  time.SetTime(55);
+  clock.Invoke(owner_, Note('b'), 25);
+  time.WakeAt(70);
+  EXPECT_EQ(time.NextSleep(), 80);
+  EXPECT_EQ(Pass(0), "");
+  time.WakeAt(80);
+  EXPECT_EQ(time.NextSleep(), 180);
+  EXPECT_EQ(Pass(0), "b");
 }
 
 }  // namespace
