@@ -210,8 +210,14 @@ TEST_F(SavesTest, ATimeBackRestartsTheDayAndBecomesTheOnlySave) {
   RunSeconds(55);
   achieves->AddTimeBackTimes();
   const Weak<Company> abandoned = &Com();
+  const auto snapshots = BsonHelper::FromJson<StateData::BankData>(RWLocalFile::ReadFileToString(BankFile()).value());
+  Save third = BsonHelper::FromJson<Save>(snapshots.Data.at(snapshots.Data.size() - 1 - 3));
 
   ASSERT_TRUE(play->GotoTenDayLast(3));
+  const Save restored = play->MakeRecord();
+  third.CoomperatorData = restored.CoomperatorData;  // Loading draws new offers.
+  EXPECT_EQ(BsonHelper::ToJson(restored), BsonHelper::ToJson(third));
+  EXPECT_EQ(BsonHelper::ToJson(Read(MainFile())), BsonHelper::ToJson(restored));
   EXPECT_FALSE(abandoned);
   EXPECT_EQ(play->GameTime(), Unit::DateOfGameDay(3));
   EXPECT_EQ(play->fixedMoney(), 20000 - 2 * 133);
