@@ -125,10 +125,10 @@ void SaleRoom::InitOtherNPC() {
 // While a lot is under the hammer, the rival who holds its price shows the bid and the others think it over.
 void SaleRoom::ResetNpc() {
   if (!sale_.CurrentLot()) return;
-  const std::vector<AuctionNPC*> seats = rivals_.ActiveRows();
-  const auto& rivals = Player().auction->Data().NpcItems;
-  for (size_t seat = 0; seat < seats.size(); ++seat) {
-    seats[seat]->ShowStata(sale_.Bidder() == rivals[seat].typeid_, sale_.SetNpcPrice());
+  const std::optional<int> bidder = sale_.Bidder();
+  const std::string holder = bidder ? fmt::format("npc_{}", *bidder) : "";
+  for (const AuctionNPC* seat : rivals_.ActiveRows()) {
+    seat->ShowStata(seat->GetSceneObject().Name() == holder, sale_.SetNpcPrice());
   }
 }
 
