@@ -157,6 +157,33 @@ TEST_F(StockScenario, TheChartShowsAHugeHoldingAndTheRecordsOfAllTime) {
   EXPECT_FALSE(game->IsShown("StockInfoPanel/chart/dataitem_0")) << "a flat line has one label";
 }
 
+// The marker on the current price shows the height of the extreme that it equals.
+TEST_F(StockScenario, TheLabelsOfTheExtremesStandAtTheirPointsAndStepApartOnlyWhenTheyMeet) {
+  OpenMarket();
+  Click(kFirstRow);
+  const auto rectOf = [&](std::string_view label) {
+    return game->Tree(fmt::format("StockInfoPanel/chart/{}", label)).front().rect;
+  };
+  const auto draw = [&](float price, std::vector<float> closes) {
+    ChangeFirstStock(Player(), [&](auto& stock) {
+      stock.SellNum = price;
+      stock.History = closes;
+    });
+    Center().RefeshView();
+    game->Wait(50);
+    return rectOf("red").Centre().y;
+  };
+
+  const float highPoint = draw(110, {60, 110});
+  EXPECT_NEAR(rectOf("dataitem_0").y + rectOf("dataitem_0").height, highPoint, 3) << "just above its point";
+  const float lowPoint = draw(60, {60, 110});
+  EXPECT_NEAR(rectOf("dataitem_1").Centre().y, lowPoint, 3) << "on its point";
+
+  draw(100, {100, 100.5f});
+  const Rect high = rectOf("dataitem_0");
+  EXPECT_GE(rectOf("dataitem_1").Centre().y - high.Centre().y, high.height) << "apart, where they would meet";
+}
+
 TEST_F(StockScenario, ACardIsSpentOnlyOnAConfirmedStockAndTheWayLeadsBackToTheList) {
   OpenMarket([](PlayerInfo& play) { play.AddCollect(kGoodNewsCard, 1); });
   const std::string card = Player().auction->GetItem(kGoodNewsCard).name;

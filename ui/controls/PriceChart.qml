@@ -2,12 +2,15 @@ import QtQuick
 import Jiaye
 
 // The chart of a stock or of the index. The game places the marker and the labels of the extremes by `pointX` and
-// `pointY`, which are fractions of the chart from its bottom left corner.
+// `pointY`, which are fractions of the chart from its bottom left corner, and shows the guide lines on their `row`.
 Chart {
     id: chart
 
     // Said before the values of the two extremes.
     property string extremePrefix: ""
+    // The label of the highest point stands just above it and that of the lowest on it, unless they would meet.
+    readonly property bool extremesMeet: high.visible && low.visible
+                                         && Math.abs(high.level - high.height / 2 - low.level) <= high.height + 10
 
     component Guide: Row {
         property int row
@@ -15,6 +18,7 @@ Chart {
         y: parent.height - row * parent.cellHeight
         z: -1
         spacing: parent.width / 59
+        visible: false
 
         Repeater { model: 30; Rule { width: parent.spacing } }
     }
@@ -52,10 +56,17 @@ Chart {
     Guide { objectName: "xu_2"; row: 4 }
     Guide { objectName: "xu_3"; row: 6 }
     Guide { objectName: "xu_4"; row: 8 }
-    Rule { objectName: "zhong"; y: chart.height / 2; z: -1; color: Theme.goldDark }
-    // One above its line and one below, so that they never meet. Where the frame is in the way, they step outside it.
-    Extreme { objectName: "dataitem_0"; caption: chart.extremePrefix + "最高"; y: level < height + 10 ? -height - 4 : level - height - 10 }
-    Extreme { objectName: "dataitem_1"; caption: chart.extremePrefix + "最低"; y: level + height + 10 > chart.height ? chart.height + 2 : level + 10 }
+    Rule {
+        property int row
+
+        objectName: "zhong"
+        y: chart.height - row * chart.cellHeight
+        z: -1
+        color: Theme.goldDark
+        visible: false
+    }
+    Extreme { id: high; objectName: "dataitem_0"; caption: chart.extremePrefix + "最高"; y: level - height - (chart.extremesMeet ? height / 2 : 0) }
+    Extreme { id: low; objectName: "dataitem_1"; caption: chart.extremePrefix + "最低"; y: level - height / 2 + (chart.extremesMeet ? height / 2 : 0) }
     Box {
         property real pointX
         property real pointY

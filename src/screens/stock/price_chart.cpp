@@ -21,6 +21,30 @@ void Place(SceneObject& object, Vec2 point) {
 
 }  // namespace
 
+PriceChart::PriceChart(SceneObject& object) : chart_(object) {
+  SetLineShi();
+  SetLineXu();
+}
+
+// A solid line through the middle row, where the base value lies.
+void PriceChart::SetLineShi() const {
+  if (SceneObject* line = chart_.GetSceneObject().TryFind("zhong")) {
+    line->Set("row", chart_.Rows() / 2);
+    line->SetActive(true);
+  }
+}
+
+// A dashed line on every other row, but for the middle one.
+void PriceChart::SetLineXu() const {
+  const int rows = chart_.Rows();
+  for (int row = 2; row < rows; row += 2) {
+    SceneObject* line = chart_.GetSceneObject().TryFind(fmt::format("xu_{}", row / 2));
+    if (!line || row == rows / 2) continue;
+    line->Set("row", row);
+    line->SetActive(true);
+  }
+}
+
 void PriceChart::Draw(const PriceSeries& series, float widening) const { Plot(series, widening); }
 
 void PriceChart::DrawWithRecords(const PriceSeries& series, Extremes records) const {
@@ -40,18 +64,19 @@ ChartScale PriceChart::Plot(const PriceSeries& series, float widening) const {
   }
   points.push_back(scale.PointOf(series.closes.size(), series.current));
 
-  Place(chart_.GetSceneObject().Find("red"), points.back());
+  SetRedpos(points.back());
   chart_.SetAxis(scale.bottomValue(), scale.valuePerRow());
   chart_.SetLine(std::move(points));
   return scale;
 }
 
+void PriceChart::SetRedpos(Vec2 point) const {
+  if (SceneObject* marker = chart_.GetSceneObject().TryFind("red")) Place(*marker, point);
+}
+
 void PriceChart::MarkExtremes(const PriceSeries& series, const ChartScale& scale,
                               std::optional<Extremes> records) const {
-  SceneObject& highLabel = chart_.GetSceneObject().Find("dataitem_0");
-  SceneObject& lowLabel = chart_.GetSceneObject().Find("dataitem_1");
-  highLabel.SetActive(false);
-  lowLabel.SetActive(false);
+  Cleartemp();
   if (series.closes.empty()) return;
 
   const auto markOf = [&](auto close) { return Mark{static_cast<size_t>(close - series.closes.begin()), *close}; };
@@ -61,16 +86,27 @@ void PriceChart::MarkExtremes(const PriceSeries& series, const ChartScale& scale
   if (records && now.value < low.value) low = now;
   if (records && now.value > high.value) high = now;
 
-  const auto show = [&](SceneObject& object, Mark mark, const std::string& text, float beyondBase) {
-    object.SetActive(true);
-    Place(object, scale.PointOf(mark.index, mark.value));
-    Label(object).SetText(text);
-    Label(object).SetColor(TrendColor(beyondBase));
-  };
-  show(lowLabel, low, records ? Fixed(records->low, 2) : PriceText(low.value), std::min(low.value - series.base, 0.0f));
+  SetDataItem(low.value, scale.PointOf(low.index, low.value), Extreme::Low,
+              records ? Fixed(records->low, 2) : PriceText(low.value), series.base);
   if (high.value == low.value) return;
-  show(highLabel, high, records ? Fixed(records->high, 2) : PriceText(high.value),
-       std::max(high.value - series.base, 0.0f));
+  SetDataItem(high.value, scale.PointOf(high.index, high.value), Extreme::High,
+              records ? Fixed(records->high, 2) : PriceText(high.value), series.base);
+}
+
+void PriceChart::Cleartemp() const {
+  chart_.GetSceneObject().Find("dataitem_0").SetActive(false);
+  chart_.GetSceneObject().Find("dataitem_1").SetActive(false);
+}
+
+// The highest point is red when it lies above the base and the lowest green when below; the chart keeps the two
+// labels apart where they would meet.
+void PriceChart::SetDataItem(float oldprice, Vec2 point, Extreme type, const std::string& text, float base) const {
+  SceneObject& label = chart_.GetSceneObject().Find(type == Extreme::High ? "dataitem_0" : "dataitem_1");
+  label.SetActive(true);
+  Place(label, point);
+  Label(label).SetText(text);
+  Label(label).SetColor(
+      TrendColor(type == Extreme::High ? std::max(oldprice - base, 0.0f) : std::min(oldprice - base, 0.0f)));
 }
 
 }  // namespace jiaye

@@ -16,7 +16,8 @@ class PriceChart {
     float high = 0;
   };
 
-  explicit PriceChart(SceneObject& object) : chart_(object) {}
+  // Places the guide lines on the grid, which the drawings leave where they are.
+  explicit PriceChart(SceneObject& object);
 
   void Draw(const PriceSeries& series, float widening = ChartScale::kUsualWidening) const;
 
@@ -26,8 +27,16 @@ class PriceChart {
   void DrawWithExtremes(const PriceSeries& series, float widening) const;
 
  private:
+  // The labels of the highest and the lowest point.
+  enum class Extreme { High, Low };
+
+  void SetLineShi() const;
+  void SetLineXu() const;
   ChartScale Plot(const PriceSeries& series, float widening) const;
+  void SetRedpos(Vec2 point) const;
   void MarkExtremes(const PriceSeries& series, const ChartScale& scale, std::optional<Extremes> records) const;
+  void Cleartemp() const;
+  void SetDataItem(float oldprice, Vec2 point, Extreme type, const std::string& text, float base) const;
 
   LineChart chart_;
 };
