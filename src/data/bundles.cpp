@@ -147,14 +147,30 @@ std::vector<TableEntry> SandboxTables() {
   };
 }
 
-void LoadDataConfig(const TableEntry& entry) {
-  Log::Info(fmt::format("开始加载ab {}", entry.configName));
+namespace {
+
+void ReadTable(const TableEntry& entry) {
   const std::string path = GlobalData::AssetPath() + entry.abFileName + ".ab";
   const Bundle& bundle = ABLoad::LoadAssetBundles(path);
   const auto text = bundle.texts.find(entry.configFileName);
   if (text == bundle.texts.end()) Fail("{}: the bundle has no text {}", path, entry.configFileName);
   XmlLoad::LoadByString(text->second, entry.configName);
+}
+
+}  // namespace
+
+void LoadDataConfig(const TableEntry& entry) {
+  Log::Info(fmt::format("开始加载ab {}", entry.configName));
+  ReadTable(entry);
   Log::Info(fmt::format("加载ab成功 url={};{}", GlobalData::AssetPath(), entry.configName));
+}
+
+void LoadSandboxTables() {
+  for (const TableEntry& entry : SandboxTables()) {
+    Log::Info(fmt::format("开始加载ab {}", entry.configName));
+    ReadTable(entry);
+    Log::Info(fmt::format("加载ab成功 {}", entry.configName));
+  }
 }
 
 void LoadTables(const std::vector<TableEntry>& entries) {

@@ -45,4 +45,7 @@ void LoadDataConfig(const TableEntry& entry);
 // Loads a whole list at once.
 void LoadTables(const std::vector<TableEntry>& entries);
 
+// The same for the sandbox's tables, which it registers when its scene opens.
+void LoadSandboxTables();
+
 }  // namespace jiaye

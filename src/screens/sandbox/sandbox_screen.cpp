@@ -18,7 +18,7 @@ static_assert(StockListDemoClass::kFixedStep == Stage::kFixedStep);
 }  // namespace
 
 void DemoInvestPanel::Load() {
-  LoadTables(SandboxTables());
+  LoadSandboxTables();
   StockListDemoClass::Discard();
   Stage::LoadScene("Sandbox", [](SceneObject& scene) {
     LoadResourceByPath<DemoInvestPanel>(ResourcePath::UIPath, scene).ShowView();
@@ -53,7 +53,7 @@ void DemoInvestPanel::Show(View view) {
   ShowChild("Buttons", view == View::Buttons);
   stockpanel_.SetActive(view == View::List);
   infopanel_.SetActive(view == View::Detail);
-  view == View::Listing ? stockUnluck_.ShowView() : stockUnluck_.HideView();
+  view == View::Listing ? stockUnluck_.ShowUnluckView() : stockUnluck_.HideView();
   if (view == View::DateDialog) stockDemoPanel_->InitShow();
   ButtonAt("Bottom/Back").SetInteractable(view == View::List || view == View::Detail);
   RefreshView();

@@ -18,8 +18,8 @@ void ListingView::Init() {
   });
 }
 
-void ListingView::ShowView() {
-  BaseGmManage::ShowView();
+void ListingView::ShowUnluckView() {
+  ShowView();
   unlucks_.clear();
   rows_.HideAll();
   for (const StockRow* stock : StockListDemoClass::getMe().GetUnlisted()) AddRow(*stock);

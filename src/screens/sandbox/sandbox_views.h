@@ -39,7 +39,8 @@ class ListingView : public BaseGmManage {
   using BaseGmManage::BaseGmManage;
 
   void Init() override;
-  void ShowView() override;
+  // Opens it with nothing ticked.
+  void ShowUnluckView();
 
   Event<> OnDone;
 
