@@ -53,7 +53,7 @@ void ManageIndustryStaffPanel::InitProductions() {
 }
 
 void ManageIndustryStaffPanel::RefreshProductions() {
-  items_.HideAll();
+  CloseAllitems();
   for (const ItemSpec* product : ProductChoices(*industry_.Get())) {
     items_.Instantiate().Offer(*industry_.Get(), *product);
   }

@@ -25,6 +25,7 @@ class ManageIndustryStaffPanel : public PopupUIbase {
   void ShowStaff();
   void InitProductions();
   void RefreshProductions();
+  void CloseAllitems() { items_.HideAll(); }
   void Confirm();
 
   Weak<Industry> industry_;

@@ -23,7 +23,7 @@ void StockTable::RefreshList(const StockMarket& market) {
   ShowChild("Head/up", market.GetTodayAverage() > 0);
   ShowChild("Head/down", market.GetTodayAverage() < 0);
 
-  rows_.HideAll();
+  ClearList();
   for (const auto& stock : market.GetAllStock()) {
     StockListItem& row = rows_.Instantiate();
     row.InitView(*stock);

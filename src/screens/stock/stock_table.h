@@ -24,6 +24,8 @@ class StockTable : public BaseGmManage {
   using BaseGmManage::BaseGmManage;
 
   void RefreshList(const StockMarket& market);
+  // The rows go back to the pool, to be drawn again in the market's order.
+  void ClearList() { rows_.HideAll(); }
 
   Event<const std::string&> OnStockClicked;
 
