@@ -9,6 +9,7 @@
 #include "rules/journal/message_log.h"
 #include "rules/player_info.h"
 #include "scenarios/scenario.h"
+#include "screens/economy/quantity_dialog.h"
 #include "screens/shell/game_center.h"
 #include "screens/shell/home_screen.h"
 
@@ -170,6 +171,19 @@ TEST_F(ShellScenario, ANewYearFadesTheYearAloneAndTheHeadlineKeepsItsLines) {
   Player().message->addMessage("一行\n二行", MessageType::System);
   game->Wait(100);
   EXPECT_TRUE(game->Text("HomeFrame/RollLabel/label").ends_with("一行\n二行"));
+}
+
+// A dialog over the message log can lead to another page. The log stays open on it, and the page's popups close.
+TEST_F(ShellScenario, SwitchingPagesClosesThePagesPopupsButNotTheMessageLog) {
+  ContinueFrom();
+  Click("HomeFrame/RollLabel");
+  Center().changeValuePanel->ShowSetBackTime({});
+  game->Wait(400);
+  Center().ShowBarPanel();
+  game->Wait(400);
+  EXPECT_TRUE(game->IsShown("BarPanel"));
+  EXPECT_FALSE(game->IsShown("ChangeValuePanel"));
+  EXPECT_TRUE(game->IsShown("MessagePanel"));
 }
 
 TEST_F(ShellScenario, LosingTheFocusStopsTheClockAndTheBackKeyAsksOnce) {

@@ -42,7 +42,7 @@ void RefreshShown(OnDemand<Screens>&... screens) {
 
 void GameCenter::HideAllPanel() {
   HideShown(commpanyList, investPanel, industryInfo, barPanel, hospital, collectionPanel);
-  HideShown(changeValuePanel, companyChooser, stockInfoPanel, stockChooser, messagePanel);
+  HideShown(changeValuePanel, stockInfoPanel);
   homeFrame->SetButton(false);
 }
 
