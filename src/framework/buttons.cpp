@@ -31,7 +31,7 @@ void Toggle::SetOn(bool isOn) { GetSceneObject().Set("on", isOn); }
 
 void Toggle::Click() {
   SetOn(!IsOn());
-  ButtonExtend::Click();
+  Button::Click();
   onValueChanged.Raise(IsOn());
 }
 

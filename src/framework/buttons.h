@@ -29,10 +29,10 @@ class ButtonExtend : public Button {
   bool isPlay = true;
 };
 
-// A switch that flips when it is clicked.
-class Toggle : public ButtonExtend {
+// A switch that flips when it is clicked. It is a plain button of the toolkit, and makes no sound.
+class Toggle : public Button {
  public:
-  using ButtonExtend::ButtonExtend;
+  using Button::Button;
 
   bool IsOn() const;
   // Shows a state without telling anybody.

@@ -100,6 +100,7 @@ TEST_F(Workbench, SlidersTogglesAndFieldsTellOnlyWhatThePlayerDid) {
   game.Click("Workbench/slider");
   game.Click("Workbench/toggle");
   EXPECT_EQ(heard, std::vector({0.0f}));
+  EXPECT_EQ(MusicManage::Single().EffectSourceCount(), 0u) << "a toggle makes no sound";
 
   game.Drag({330, 325}, {539, 325});
   EXPECT_EQ(heard.back(), 1);
