@@ -31,6 +31,8 @@ inline namespace TarnelTool {
 namespace ToolExent {
 
 SaveTime toSaveTime(Date date);
+// The same conversion, under the name by which the stock market's records take their dates.
+inline SaveTime SaveTimeParse(Date date) { return toSaveTime(date); }
 
 // Throws for a day that does not exist.
 Date ToDateTime(const SaveTime& time);

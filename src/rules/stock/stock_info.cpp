@@ -45,7 +45,7 @@ StateData::StockData StockInfo::Save() const {
   return data;
 }
 
-void StockInfo::DailyNum(Date date) { stock_.Time = ToolExent::toSaveTime(date); }
+void StockInfo::DailyNum(Date date) { stock_.Time = ToolExent::SaveTimeParse(date); }
 
 void StockInfo::BuyOrSellStock(int64_t shares) {
   if (shares == 0) return;
