@@ -16,14 +16,18 @@ constexpr std::array kSteps = {-10, -1, 1, 10};
 Stepper::Stepper(SceneObject& holder, std::function<double()> limit, Action onChanged, ButtonNames names)
     : holder_(holder), names_(names), limit_(std::move(limit)), onChanged_(std::move(onChanged)) {
   for (size_t i = 0; i < kSteps.size(); ++i) {
-    repeat_.Add(StepButton(i), [this, i] { Take(value_ + kSteps[i] * smallStep_); });
+    repeat_.Add(StepButton(i), [this, i] { SetNum(kSteps[i] * smallStep_); });
   }
   repeat_.Add(holder.Find("Max").As<ButtonExtend>(), [this] { Take(Most()); });
-  holder.Find("Scrollbar").As<Slider>().OnDragged.Subscribe(controls_, [this](float share) {
-    // The handle stays under the finger, and does not jump to the whole number.
-    value_ = std::max<int64_t>(Trunc<int64_t>(limit_() * share), 0);
-    onChanged_();
-  });
+  holder.Find("Scrollbar").As<Slider>().OnDragged.Subscribe(controls_, [this](float share) { OnChangeValue(share); });
+}
+
+void Stepper::SetNum(int64_t dalte) { Take(value_ + dalte); }
+
+// The handle stays under the finger, and does not jump to the whole number.
+void Stepper::OnChangeValue(float share) {
+  value_ = std::max<int64_t>(Trunc<int64_t>(limit_() * share), 0);
+  onChanged_();
 }
 
 void Stepper::Reset(int64_t value, int smallStep) {

@@ -33,6 +33,9 @@ class Stepper {
   int64_t Value() const { return value_; }
 
  private:
+  // A step of a button, and a move of the slider's handle.
+  void SetNum(int64_t dalte);
+  void OnChangeValue(float share);
   int64_t Most() const;
   void Take(int64_t wanted);
   void PlaceHandle();

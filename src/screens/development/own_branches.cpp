@@ -4,10 +4,11 @@
 #include "core/numbers.h"
 #include "framework/hint_panel.h"
 #include "rules/development/real_estate.h"
+#include "rules/economy/lines.h"
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
 #include "screens/development/branch_offers.h"
-#include "screens/economy/company_errands.h"
+#include "screens/economy/company_page.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
@@ -17,9 +18,9 @@ constexpr std::string_view kBuyButton = "build/Viewport/Content/buyBuild";
 
 }  // namespace
 
-void StaffsAndBuildPanel::ShowView(std::string_view companyType, CompanyErrands& page) {
+void StaffsAndBuildPanel::ShowView(std::string_view companyType, IndustryInfo& page) {
   if (!CheckOwnsBuilding(companyType)) return;
-  OnClick(kBuyButton, [this, &page] { ShowOffers(page.buildPanel()); });
+  OnClick(kBuyButton, [this, &page] { ShowOffers(page); });
   Open(companyType);
   ScrollView(Child("build")).ScrollToTop();
 }
@@ -45,13 +46,12 @@ void StaffsAndBuildPanel::Draw() {
   Child(kBuyButton).SetAsLastSibling();
 }
 
-void StaffsAndBuildPanel::ShowOffers(BuildPanel& offers) {
+void StaffsAndBuildPanel::ShowOffers(IndustryInfo& page) {
+  BuildPanel& offers = page.ShowBuildCenter();
   offers_ = &offers;
-  offers.InitBuyBuild(comid());
   offers.OnHideViewCallback(Bind([this] {
     if (GetSceneObject().IsShown()) RefreshView();
   }));
-  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::buyBuild);
 }
 
 }  // namespace jiaye

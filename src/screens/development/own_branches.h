@@ -6,8 +6,7 @@
 
 namespace jiaye {
 
-class BuildPanel;
-class CompanyErrands;
+class IndustryInfo;
 
 // The buildings of one company, each with its sale, and the way to buy another.
 class StaffsAndBuildPanel : public BranchPopup {
@@ -16,12 +15,12 @@ class StaffsAndBuildPanel : public BranchPopup {
   using BranchPopup::ShowView;
 
   // A company without a building gets a notice instead. The offers that this popup leads to are those of `page`.
-  void ShowView(std::string_view companyType, CompanyErrands& page);
+  void ShowView(std::string_view companyType, IndustryInfo& page);
 
  private:
   void Draw() override;
   bool CheckOwnsBuilding(std::string_view companyType);
-  void ShowOffers(BuildPanel& offers);
+  void ShowOffers(IndustryInfo& page);
 
   ItemManage<> rows_{Child("build/Viewport/Content/BuildItem")};
   Weak<PopupUIbase> offers_;  // Once they have been opened from here.

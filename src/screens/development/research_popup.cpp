@@ -53,10 +53,12 @@ void ScienceAndTechnologyPanel::Init() {
   closesOnMask = false;
   CompanyPopup::Init();
   OnClick("btnShowResearch", [this] { InitShowScienceInfo(comid(), false); });
-  OnClick("btnShowCompelet", [this] {
-    InitShowScienceInfo(comid(), true);
-    if (rows_.ActiveRows().empty()) Hint().Notice("提示", "暂无满级科学研究");
-  });
+  OnClick("btnShowCompelet", [this] { InitShowPopup(comid()); });
+}
+
+void ScienceAndTechnologyPanel::InitShowPopup(std::string_view kindid) {
+  InitShowScienceInfo(kindid, true);
+  if (rows_.ActiveRows().empty()) Hint().Notice("提示", "暂无满级科学研究");
 }
 
 void ScienceAndTechnologyPanel::InitShowScienceInfo(std::string_view kindid, bool isShowCompelet) {

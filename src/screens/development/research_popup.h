@@ -33,6 +33,8 @@ class ScienceAndTechnologyPanel : public CompanyPopup {
   void InitShowScienceInfo(std::string_view kindid, bool isShowCompelet = false);
 
  private:
+  // The completed view, which says so when nothing is complete.
+  void InitShowPopup(std::string_view kindid);
   void Draw() override;
   void AddInstance(const Technology& tech);
   void AddLockedRow(const Technology& tech);

@@ -12,8 +12,10 @@
 
 namespace jiaye {
 
-void CompanyErrands::OpenPurchase(Company& company) {
-  if (CheckRoomToBuy(company)) buyRawPanel_->InitView(company);
+void CompanyErrands::OpenPurchase(Company& company, Action RefreshIndustryInfo) {
+  if (!CheckRoomToBuy(company)) return;
+  buyRawPanel_->RefreshIndustryInfo = std::move(RefreshIndustryInfo);
+  buyRawPanel_->InitView(company);
 }
 
 void CompanyErrands::OpenResearch(const Company& company) {
@@ -34,6 +36,8 @@ void CompanyErrands::OpenManagers(const Company& company) {
 }
 
 BuildPanel& CompanyErrands::buildPanel() { return *buildPanel_; }
+
+BuyRawPanel* CompanyErrands::ShownPurchase() const { return buyRawPanel_.Shown(); }
 
 void ShowLock(const SceneObject& button, std::string_view feature) {
   button.Find("lock").SetActive(!Player().unLockManage->GetUnLockState(feature));

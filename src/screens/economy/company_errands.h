@@ -18,12 +18,15 @@ class CompanyErrands {
  public:
   explicit CompanyErrands(TemplateHome home) : home_(home) {}
 
-  void OpenPurchase(Company& company);
+  // `RefreshIndustryInfo` runs after a purchase.
+  void OpenPurchase(Company& company, Action RefreshIndustryInfo = {});
   void OpenResearch(const Company& company);
   void OpenBranches(const Company& company);
   void OpenManagers(const Company& company);
 
   BuildPanel& buildPanel();
+  // Null while the purchase is not open.
+  BuyRawPanel* ShownPurchase() const;
 
  private:
   TemplateHome home_;

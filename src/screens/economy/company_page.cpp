@@ -11,11 +11,13 @@
 #include "rules/economy/company_list.h"
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
+#include "screens/development/branch_offers.h"
 #include "screens/development/cooperation_popup.h"
 #include "screens/development/hiring.h"
 #include "screens/development/line_staff.h"
 #include "screens/development/own_branches.h"
 #include "screens/economy/quantity_dialog.h"
+#include "screens/economy/raw_purchase.h"
 #include "screens/shell/game_center.h"
 #include "screens/shell/tutorial.h"
 
@@ -56,7 +58,8 @@ void IndustryInfo::WireCompanyButtons() {
     managestaff_->ShowMakeStaffFire(company);
     ShowTip(Tip::staffsFire);
   });
-  OnCompanyClick(Scrolling("Buy/head/batchBuy"), [this](Company& company) { errands_.OpenPurchase(company); });
+  OnCompanyClick(Scrolling("Buy/head/batchBuy"),
+                 [this](Company& company) { errands_.OpenPurchase(company, [this] { RefreshProductline(); }); });
   OnCompanyClick(Scrolling("Buy/foldBtn"), [this](Company& company) { goods_.ToggleFold(company); });
   OnCompanyClick(Scrolling("addLine/productLine"), [](Company& company) {
     if (company.BuyProductLine()) ShowTip(Tip::addLine);
@@ -67,15 +70,26 @@ void IndustryInfo::WireCompanyButtons() {
 }
 
 void IndustryInfo::WireDevelopmentButtons() {
-  OnClick("Com/btnBranches", [this] { staffsAndBuildPanel_->ShowView(typeId_, errands_); });
+  OnClick("Com/btnBranches", [this] { ShowMyBuild(); });
   OnCompanyClick("Bottom/researchBtn", [this](Company& company) { errands_.OpenResearch(company); });
   OnCompanyClick("Bottom/houseBtn", [this](Company& company) { errands_.OpenBranches(company); });
   OnCompanyClick("Bottom/managerBtn", [this](Company& company) { errands_.OpenManagers(company); });
   OnClick("Bottom/businessBtn", [this] {
     if (!Player().unLockManage->CheckUnlocked(ConfigId::UnLock::coomperation)) return;
-    coomperationPanel_->ShowView(typeId_);
+    ShowIsCoomperationPanel();
     ShowTip(Tip::coomperation);
   });
+}
+
+void IndustryInfo::ShowMyBuild() { staffsAndBuildPanel_->ShowView(typeId_, *this); }
+
+void IndustryInfo::ShowIsCoomperationPanel() { coomperationPanel_->ShowView(typeId_); }
+
+BuildPanel& IndustryInfo::ShowBuildCenter() {
+  BuildPanel& offers = errands_.buildPanel();
+  offers.InitBuyBuild(typeId_);
+  ShowTip(Tip::buyBuild);
+  return offers;
 }
 
 void IndustryInfo::OnCompanyClick(std::string_view path, std::function<void(Company&)> action) {
@@ -103,16 +117,32 @@ void IndustryInfo::PointAtPurchase() {
   if (Guide::IsTutorialRunning()) Center().guide->ShowGuide(ButtonAt(Scrolling("Buy/head/batchBuy")));
 }
 
-void IndustryInfo::RefreshView() {
+void IndustryInfo::Update() {
   const Company* company = industry();
   if (!company) return Center().GoTo(Page::Companies);
   RefreshComponyInfo(*company);
-  goods_.Refresh(*company);
-  if (!HasRowForEachLine(*company)) BuildLineRows(*company);
-  for (LineRow* row : lineRows_) row->RefreshView();
+  RefreshProductline();
   ShowLock(Child("Bottom/houseBtn"), ConfigId::UnLock::mybuild);
   ShowLock(Child("Bottom/managerBtn"), ConfigId::UnLock::peopleManage);
   ShowLock(Child("Bottom/businessBtn"), ConfigId::UnLock::coomperation);
+}
+
+void IndustryInfo::RefreshView() {
+  if (IsActive()) RefreshLabel();
+}
+
+void IndustryInfo::RefreshLabel() {
+  RefreshProductline();
+  if (BuyRawPanel* purchase = errands_.ShownPurchase()) purchase->RefreshView();
+  if (ChangeValuePanel* dialog = Center().changeValuePanel.Shown()) dialog->RefreshView();
+}
+
+void IndustryInfo::RefreshProductline() {
+  const Company* company = industry();
+  if (!company) return;
+  goods_.Refresh(*company);
+  if (!HasRowForEachLine(*company)) BuildLineRows(*company);
+  for (LineRow* row : lineRows_) row->RefreshView();
 }
 
 void IndustryInfo::RefreshComponyInfo(const Company& company) {

@@ -12,6 +12,7 @@
 
 namespace jiaye {
 
+class BuildPanel;
 class Company;
 class CooperPanel;
 class ManageIndustryStaffPanel;
@@ -26,8 +27,12 @@ class IndustryInfo : public BaseGmManage {
 
   void Init() override;
   void InitIndustry(Company& company);
+  // After a day, or a change that a popup made: the lines and the popups that follow them.
   void RefreshView() override;
-  void Update() override { RefreshView(); }
+  void Update() override;
+
+  // Opens the offers of buildings for the company.
+  BuildPanel& ShowBuildCenter();
 
  private:
   // Null when a time-back has undone the founding.
@@ -37,6 +42,11 @@ class IndustryInfo : public BaseGmManage {
   void WireDevelopmentButtons();
   void OnCompanyClick(std::string_view path, std::function<void(Company&)> action);
 
+  void RefreshLabel();
+  // The warehouse and the rows of the lines.
+  void RefreshProductline();
+  void ShowMyBuild();
+  void ShowIsCoomperationPanel();
   void RefreshComponyInfo(const Company& company);
   bool HasRowForEachLine(const Company& company) const;
   void BuildLineRows(const Company& company);

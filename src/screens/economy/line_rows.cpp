@@ -72,11 +72,14 @@ void LineRow::RefreshView() {
   if (closing_) closing_->SetActive(!line->IsOpen());
   if (!line->IsOpen()) return RefreshClosing(*line);
 
-  if (shownProduct_ != line->productId()) {
-    shownProduct_ = line->productId();
-    Image(open_.Find("icon")).SetSprite(LoadItemIcon(line->product().icon));
-  }
+  if (shownProduct_ != line->productId()) RefreshIcon(*line);
   RefreshOpen(*line);
+}
+
+// A switch of the product, from wherever it came, shows at the next refresh.
+void LineRow::RefreshIcon(const Industry& line) {
+  shownProduct_ = line.productId();
+  Image(open_.Find("icon")).SetSprite(LoadItemIcon(line.product().icon));
 }
 
 void LineRow::RefreshClosing(const Industry& line) {

@@ -38,6 +38,7 @@ class LineRow : public BaseGmManage {
 
  private:
   void OnLineClick(SceneObject& button, std::function<void(Industry&)> action);
+  void RefreshIcon(const Industry& line);
   void RefreshClosing(const Industry& line);
 
   Weak<Industry> industry_;

@@ -22,14 +22,15 @@ std::string RecipeText(const ItemSpec& product) {
 
 }  // namespace
 
-void ChangeProductItem::Offer(Industry& line, const ItemSpec& product, Action onSelect) {
+void ChangeProductItem::Offer(Industry& line, const ItemSpec& product) {
   SetText("title", line.IsMarket() ? product.name : fmt::format("{}【{}】", product.name, RecipeText(product)));
   SetText("numText", fmt::format("库存：{}", Trunc(Player().packet->getNum(product.id))));
   SetSprite("icon", LoadItemIcon(product.icon));
-  ShowChild("Image", product.id == line.productId());
-  OnClick(line.Bind([&line, id = product.id, onSelect = std::move(onSelect)] {
+  CancelSelect();
+  if (product.id == line.productId()) ShowChild("Image", true);
+  OnClick(line.Bind([this, &line, id = product.id] {
     if (SwitchProduct(line, id)) Center().RefeshView();
-    if (onSelect) onSelect();
+    if (OnSelect) OnSelect();
   }));
 }
 
@@ -47,7 +48,9 @@ void ChangeProductPanel::RefreshView() {
   if (!industry_) return HideView();
   items_.HideAll();
   for (const std::string& id : Player().SatManage->products(industry_->com.typeid_())) {
-    items_.Instantiate().Offer(*industry_.Get(), Player().catalog->Item(id), [this] { HideView(); });
+    ChangeProductItem& row = items_.Instantiate();
+    row.Offer(*industry_.Get(), Player().catalog->Item(id));
+    row.OnSelect = [this] { HideView(); };
   }
 }
 

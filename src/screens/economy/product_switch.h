@@ -13,8 +13,12 @@ class ChangeProductItem : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
 
-  // A click switches the line at once, and then runs `onSelect`.
-  void Offer(Industry& line, const ItemSpec& product, Action onSelect = {});
+  // Lists the product, marked while it is the line's own. A click switches the line at once, and then runs OnSelect.
+  void Offer(Industry& line, const ItemSpec& product);
+  void CancelSelect() const { ShowChild("Image", false); }
+
+  // What the list does once this row has been chosen.
+  Action OnSelect;
 };
 
 // Switches the product of one line, and closes with the choice or when the line is gone.

@@ -34,7 +34,7 @@ void ChangeValuePanel::ShowTransfer(std::string_view typeId, TransferWay way) {
   Open({.title = way == TransferWay::Into ? "转入" : "转出",
         .isTransfer = true,
         .limit = [company, way] { return TransferLimit(*company, way); },
-        .show = [this, company, way](int64_t units) { ShowTransferQuote(*company, way, units); },
+        .SetTotalMoney = [this, company, way](int64_t units) { ShowTransferQuote(*company, way, units); },
         .confirm = [company, way](int64_t units) { Transfer(*company, way, units); }});
 }
 
@@ -61,7 +61,7 @@ void ChangeValuePanel::ShowRaw(std::string_view title, std::string_view stockId,
         .unit = "股",
         .smallStep = kSharesPerStep,
         .limit = [id, isSell] { return static_cast<double>(Player().stock->TradeLimit(id, isSell)); },
-        .show = show,
+        .SetTotalMoney = show,
         .confirm = [id, isSell](int64_t shares) { Player().stock->Trade(id, shares, isSell); }});
 }
 
@@ -72,7 +72,7 @@ void ChangeValuePanel::ShowSetBackTime(Action beforeGoingBack) {
         .remark = "回到从前，此后发生的一切都将作废。",
         .unit = "天",
         .limit = [] { return Player().GetBankDays(); },
-        .show = [this](int64_t days) { SetText("Num", std::to_string(days)); },
+        .SetTotalMoney = [this](int64_t days) { SetText("Num", std::to_string(days)); },
         .confirm = [beforeGoingBack](int64_t days) { Player().UseTimeMachine(Saturate(days), beforeGoingBack); }});
 }
 
@@ -97,7 +97,7 @@ void ChangeValuePanel::Open(Mode mode) {
 void ChangeValuePanel::RefreshView() {
   // A transfer keeps its amount, because a company's funds dip and recover all day.
   if (!mode_.isTransfer) num_.HoldToLimit();
-  mode_.show(num_.Value());
+  mode_.SetTotalMoney(num_.Value());
 }
 
 void ChangeValuePanel::Confirm() {

@@ -37,7 +37,8 @@ class ChangeValuePanel : public PopupUIbase {
     bool isTransfer = false;
     int smallStep = 1;
     std::function<double()> limit = [] { return 0; };
-    std::function<void(int64_t)> show = [](int64_t) {};
+    // Shows what the quantity comes to.
+    std::function<void(int64_t)> SetTotalMoney = [](int64_t) {};
     std::function<void(int64_t)> confirm = [](int64_t) {};
   };
 
@@ -48,7 +49,7 @@ class ChangeValuePanel : public PopupUIbase {
 
   Mode mode_;
   Owner untilTimeBack_;
-  Stepper num_{GetSceneObject(), [this] { return mode_.limit(); }, [this] { mode_.show(num_.Value()); }};
+  Stepper num_{GetSceneObject(), [this] { return mode_.limit(); }, [this] { mode_.SetTotalMoney(num_.Value()); }};
 };
 
 }  // namespace jiaye

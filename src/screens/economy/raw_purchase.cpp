@@ -131,7 +131,9 @@ void BuyRawPanel::RefreshSummary(const Company& company) {
 }
 
 void BuyRawPanel::Buy() {
-  if (company_ && BuyRaw(*company_.Get(), Orders())) HideView();
+  if (!company_ || !BuyRaw(*company_.Get(), Orders())) return;
+  if (RefreshIndustryInfo) RefreshIndustryInfo();
+  HideView();
 }
 
 void BuyRawPanel::StartTutorial() {

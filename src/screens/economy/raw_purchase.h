@@ -48,6 +48,9 @@ class BuyRawPanel : public PopupUIbase {
   void RefreshView() override;
   void Update() override { RefreshView(); }
 
+  // What the page that opened the purchase redraws after it.
+  Action RefreshIndustryInfo;
+
  private:
   std::vector<RawOrder> Orders() const;
   void BuildRows(Company& company, const std::vector<RawOrder>& chosen);
