@@ -34,6 +34,15 @@ constexpr Pill kPills[] = {{Unit::hpMed, "速效救心丸"}, {Unit::littleHpMep,
 
 std::string IdOf(IllnessState state) { return std::to_string(static_cast<int>(state)); }
 
+// The father's figures on admission, with the bills paid up. The fees and month totals start at 0 as they are.
+void InitValue(StateData::HospitalData& data) {
+  data.Hosdown = DefaultValue(setting::hospital_down).Int();
+  data.Hossurgery = DefaultValue(setting::hospital_surgery).Int();
+  data.HpValue = DefaultValue(setting::hospital_hp).Int();
+  data.HosMedcine = DefaultValue(setting::hospital_medcine).Int();
+  data.IsPay = true;
+}
+
 void CountTreatment(const Event<int>& event, int& total) {
   if (!event.HasListeners()) return;
   AddTo(total, 1);
@@ -63,12 +72,8 @@ StateData::HospitalData HospitalManage::InitSkill(Date today) {
   StateData::HospitalData data;
   InitState(data, today);
   data.WorsenTime = data.StateTime;
-  data.HpValue = DefaultValue(setting::hospital_hp).Int();
-  data.Hosdown = DefaultValue(setting::hospital_down).Int();
-  data.Hossurgery = DefaultValue(setting::hospital_surgery).Int();
-  data.HosMedcine = DefaultValue(setting::hospital_medcine).Int();
+  InitValue(data);
   data.IsOpSuccess = true;
-  data.IsPay = true;
   data.SkillItem = HospitalTechnologies::FirstLevels();
   return data;
 }
