@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,6 +129,9 @@ class PlayerInfo : public BaseInter, public GameState {
   void ADRewardLifeMed();
   void ShowRobotAward();
   void GetADAward();
+  // The platform's answers. Only the advert that is showing pays, and only once: any other answer changes nothing.
+  void AdvertWatched();
+  void AdvertFailed();
 
   // Purchases, gifts and what carries over between games (rewards/delivery.cpp).
   bool ChargeResult(std::string_view id, int num);
@@ -177,6 +181,7 @@ class PlayerInfo : public BaseInter, public GameState {
   void AnnounceCash();
   // The storeroom shows the last few things collected.
   void AddHistoryCollects(std::string_view id);
+  void LookAD();
 
   double flowMoney_ = 0;
   double historyMaxflowmoney_ = 0;
@@ -185,7 +190,8 @@ class PlayerInfo : public BaseInter, public GameState {
   OrderBook orders_;
   TimeBackFile bankData_;
   bool keepsBackup_ = false;
-  bool isSavingBroken_ = false;  // The player has been told, and is not told again until a save has worked.
+  std::optional<AdAwardType> advertShown_;  // Until the platform answers.
+  bool isSavingBroken_ = false;             // The player has been told, and is not told again until a save has worked.
 };
 
 }  // namespace jiaye

@@ -40,15 +40,6 @@ constexpr auto kAdverts = std::to_array<Advert>({
 
 size_t IndexOf(AdAwardType id) { return static_cast<size_t>(id); }
 
-void LookAD(PlayerInfo& play) {
-  if (play.nowAwardID == AdAwardType::lifemed && play.setting.IsGetLifeMed) {
-    return play.shell.Notice("系统提示", "已获取过该奖励");
-  }
-  AndroidSDK::GetSinagle().ShowScene(kAdverts[IndexOf(play.nowAwardID)].slot);
-  play.shell.StopGame(false);
-  play.shell.ShowLoad();
-}
-
 void Grant(PlayerInfo& play, AdAwardType id) {
   switch (id) {
     case AdAwardType::money:
@@ -163,8 +154,16 @@ bool AwardManage::ADRewardMoneyMed() {
   return true;
 }
 
+void PlayerInfo::LookAD() {
+  if (nowAwardID == AdAwardType::lifemed && setting.IsGetLifeMed) return shell.Notice("系统提示", "已获取过该奖励");
+  advertShown_ = nowAwardID;
+  AndroidSDK::GetSinagle().ShowScene(kAdverts[IndexOf(nowAwardID)].slot);
+  shell.StopGame(false);
+  shell.ShowLoad();
+}
+
 void PlayerInfo::ShowAdAward(bool isNeedCD) {
-  if (!isNeedCD || awradManage->JudgeIsCD(nowAwardID)) LookAD(*this);
+  if (!isNeedCD || awradManage->JudgeIsCD(nowAwardID)) LookAD();
 }
 
 void PlayerInfo::ADRewardLifeMed() {
@@ -184,5 +183,14 @@ void PlayerInfo::GetADAward() {
   awradManage->SetTime(id);
   shell.OnRewardDelivered();
 }
+
+void PlayerInfo::AdvertWatched() {
+  if (!advertShown_) return;
+  // The reward is that of the advert shown, whatever has been offered since.
+  nowAwardID = *std::exchange(advertShown_, std::nullopt);
+  GetADAward();
+}
+
+void PlayerInfo::AdvertFailed() { advertShown_.reset(); }
 
 }  // namespace jiaye

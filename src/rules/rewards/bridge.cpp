@@ -41,7 +41,10 @@ AndroidSDK::AndroidSDK() {
     if (PlayerInfo* play = PlayerInfo::Instance()) Shop(*play).DeliverOrder(text);
   });
   OnAdAwardSuccess.Set(*this, [](std::string_view) {
-    if (PlayerInfo* play = PlayerInfo::Instance()) play->GetADAward();
+    if (PlayerInfo* play = PlayerInfo::Instance()) play->AdvertWatched();
+  });
+  OnAdAwardFailed.Set(*this, [](std::string_view) {
+    if (PlayerInfo* play = PlayerInfo::Instance()) play->AdvertFailed();
   });
   OnShareResult.Set(*this, [this](std::string_view) { ShareSuccess(sdkshareType); });
 }

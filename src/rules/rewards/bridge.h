@@ -67,12 +67,12 @@ class AndroidSDK : private Owner {
   // The share that the next share result answers.
   shareType sdkshareType = shareType::shareString;
 
-  // These three come with the rules' own handlers.
+  // These four come with the rules' own handlers.
   HandlerSlot OnPayResult;
   HandlerSlot OnAdAwardSuccess;
+  HandlerSlot OnAdAwardFailed;
   HandlerSlot OnShareResult;
 
-  HandlerSlot OnAdAwardFailed;
   HandlerSlot OnExchangeGift;  // See Shop::RedeemGift.
   HandlerSlot OnAgeCallBack;   // See ReadAgeAnswer.
   HandlerSlot OnBackKey;

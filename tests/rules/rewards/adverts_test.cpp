@@ -20,6 +20,7 @@ class Adverts : public TestGame {
   AwardManage& Awards() { return *play->awradManage; }
   void GoToDayCount(int days) { play->time = AddDays(Unit::StartTime, days); }
   void Succeed() { AndroidSDK::GetSinagle().Receive("CallBackAdAwardSuccess", ""); }
+  void Fail() { AndroidSDK::GetSinagle().Receive("CallBackAdAwardFailed", ""); }
 
   void Watch(AdAwardType id) {
     Awards().TakeOffer(id);
@@ -59,8 +60,10 @@ TEST_F(Adverts, EachPausesTheGamePaysItsRewardAndCoolsDown) {
     const double before = test.measure();
     Awards().TakeOffer(test.id);
     EXPECT_FALSE(shell.isClockRunning);
-    AndroidSDK::GetSinagle().Receive("CallBackAdAwardFailed", "");
+    Fail();
     EXPECT_TRUE(Awards().JudgeIsCD(test.id));
+    host.calls.clear();
+    Awards().TakeOffer(test.id);
     Succeed();
     EXPECT_TRUE(shell.isClockRunning);
     EXPECT_EQ(test.measure() - before, test.gain);
@@ -76,6 +79,40 @@ TEST_F(Adverts, EachPausesTheGamePaysItsRewardAndCoolsDown) {
   }
   GoToDayCount(365);
   EXPECT_FALSE(Awards().JudgeIsCD(Indinvitation)) << "only the number of the month is remembered";
+}
+
+// The platform may answer twice, late, or with no advert shown. Only the advert that is showing pays, and only once.
+TEST_F(Adverts, AnAnswerThatNoAdvertAwaitsChangesNothing) {
+  const struct {
+    const char* story;
+    bool isShown;
+    std::string answers;  // 's' for a success, 'f' for a failure, '+' for six days that pass.
+    double paid;
+  } cases[] = {
+      {"a success with no advert shown", false, "s", 0},
+      {"a failure, then a success, with no advert shown", false, "fs", 0},
+      {"the same success twice", true, "ss", 3800},
+      {"two more, days later", true, "s+ss", 3800},
+      {"a success after the advert failed", true, "fs", 0},
+      {"a failure after the advert paid", true, "sf+s", 3800},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.story);
+    NewGame();
+    GoToDayCount(20);
+    if (test.isShown) Awards().TakeOffer(money);
+    shell.isClockRunning = false;  // As a dialog may have stopped it, which a stray answer must not undo.
+    const double before = play->flowMoney();
+    for (const char answer : test.answers) {
+      if (answer == '+') GoToDayCount(26);
+      if (answer == 's') Succeed();
+      if (answer == 'f') Fail();
+    }
+    EXPECT_EQ(play->flowMoney() - before, test.paid);
+    EXPECT_EQ(shell.isClockRunning, test.paid > 0);
+    GoToDayCount(27);
+    EXPECT_TRUE(Awards().JudgeIsCD(money)) << "no answer may restart the cooldown";
+  }
 }
 
 TEST_F(Adverts, AnOlderSaveKeepsItsCooldownsAndIsReadyForTheRest) {
