@@ -2,11 +2,13 @@
 
 #include "bot/game.h"
 #include "bot/steady.h"
+#include "core/faults.h"
 #include "data/paths.h"
 #include "data/save_files.h"
 #include "data/xml_data.h"
 #include "rules/player_info.h"
 #include "rules/ventures/auction.h"
+#include "rules/ventures/robot_race.h"
 #include "scenarios/scenario.h"
 
 namespace jiaye {
@@ -16,6 +18,7 @@ constexpr int kEarlyDay = 6;
 constexpr int kBusyDays = 30;
 constexpr double kWindfall = 1e11;
 constexpr int kCardsOfEachKind = 3;
+constexpr int kLastDayToRace = 400;
 
 StateData::PlayerData SaveWithCards(PlayerInfo& play) {
   for (const Row& item : XmlData(ConfigName::Auction)) {
@@ -43,7 +46,12 @@ const StateData::PlayerData& LateSave() {
     Bot::Game game(DifficultyMode::Easy, 1);
     Bot::Steady strategy;
     game.play().GetMoney(kWindfall);
-    game.PlayUntil(strategy, LastUnlockDay(game.play()) + kBusyDays);
+    int day = LastUnlockDay(game.play()) + kBusyDays;
+    game.PlayUntil(strategy, day);
+    while (game.play().robotManage->RaceData().playerRonotData.empty()) {
+      if (day == kLastDayToRace) Fail("the bot has not raced by day {}", day);
+      game.PlayUntil(strategy, ++day);
+    }
     return SaveWithCards(game.play());
   }();
   return save;
