@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <map>
 
 #include "core/number_text.h"
 #include "rules/development/research.h"
 #include "rules/economy/company_list.h"
+#include "rules/economy/item_prices.h"
+#include "rules/economy/lines.h"
 #include "rules/economy/player_packet.h"
 #include "rules/economy/purchasing.h"
 #include "rules/journal/unlocks.h"
@@ -80,6 +83,31 @@ TEST_F(CompanyPageScenario, AStoppedLineSaysWhy) {
 
   First().industry.front()->SetStaffs(0);
   EXPECT_EQ(bar(), "暂无员工");
+}
+
+TEST_F(CompanyPageScenario, ASalesLineShowsTheDaysChangeOfItsPrice) {
+  Open();
+  Center().StopGame();
+  const Industry& sales = **std::ranges::find_if(First().industry, &Industry::IsMarket);
+  const std::string product = sales.productId();
+  const auto shownAfter = [&](float change) {
+    std::vector<StateData::ItemPrice> prices = Player().itemPrices->Save();
+    for (StateData::ItemPrice& price : prices) {
+      if (price.Id == product) price.LastsellPrice = price.SellPrice - change;
+    }
+    Player().itemPrices = std::make_unique<ItmePriceManage>(Player(), prices);
+    game->Wait(50);
+    return game->Text(Line("sell/sellPanel/priceText"));
+  };
+
+  const std::pair<float, std::string_view> cases[] = {{3, "<color=#bf4342>(+3)</color>"},
+                                                      {-2, "<color=#358c21>(-2)</color>"},
+                                                      {0, ""},
+                                                      {-0.4f, "<color=#358c21>(0)</color>"}};
+  for (const auto& [change, suffix] : cases) {
+    const std::string price = "销售价格:" + Fixed(Player().GetItemSellPrice(product, First().typeid_()), 0);
+    EXPECT_EQ(shownAfter(change), price + std::string(suffix)) << change;
+  }
 }
 
 TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "core/number_text.h"
 #include "data/unit.h"
@@ -180,6 +181,31 @@ TEST_F(DevelopmentScenario, ABranchIsBoughtOnceShowsItsGainAndIsSold) {
   Click("BuildPanel/backBtn");
   Click(CompanyRow(0) + "houseBtn");
   EXPECT_TRUE(game->IsShown("BuildPanel/buttons/buyBtn/selected"));
+}
+
+TEST_F(DevelopmentScenario, TheSellViewShowsTheChangeOfTheIndexInColour) {
+  Player().buildManage->BuyBuildData(Player().buildManage->GetBuildData().ShowID[0], kFood);
+  DismissAchievements();
+  Click(CompanyRow(0) + "houseBtn");
+  const struct {
+    int today, yesterday;
+    std::string_view open, close;
+  } cases[] = {{110, 100, "<color=#bf4342>(+", ")</color>"}, {100, 110, "<color=#358c21>(-", ")</color>"}, {105, 105}};
+  for (const auto& [today, yesterday, open, close] : cases) {
+    StateData::BuildManageData data = Player().buildManage->Save();
+    data.TodayFee = today;
+    data.LastTodayFee = yesterday;
+    Player().buildManage = std::make_unique<BulidManage>(Player(), data);
+    const BulidManage& estate = *Player().buildManage;
+    const StateData::BuildData& owned = estate.GetBuildData().BuyID.at(0);
+    const float change = estate.GetValue(owned) - estate.GetLastValue(owned);
+
+    Click("BuildPanel/buttons/sellBtn");
+    const std::string size = change == 0 ? "" : ToUnitString(std::abs(change));
+    EXPECT_EQ(game->Text(Building(0) + "price"),
+              fmt::format("总价:{}{}{}{}", ToUnitString(estate.GetValue(owned)), open, size, close))
+        << today << " after " << yesterday;
+  }
 }
 
 TEST_F(DevelopmentScenario, OwnBranchesLeadToTheOffersAndCloseWithTheLastSale) {

@@ -55,9 +55,13 @@ class StockScenario : public Scenario {
 TEST(Quotes, AreCutTowardZero) {
   EXPECT_EQ(PriceText(12.349f), "12.34");
   EXPECT_EQ(PriceText(12.34f), "12.34");
-  EXPECT_EQ(RateText(0.012499f, 1), "1.2%");
-  EXPECT_EQ(RateText(-0.012399f, 2), "-1.23%");
-  EXPECT_EQ(RateText(-0.00004f, 1), "0.0%");
+  const struct {
+    float rate;
+    int decimals;
+    std::string_view text;
+  } rates[] = {{0.012499f, 1, "1.2%"}, {-0.012399f, 2, "-1.23%"}, {0, 1, "0.0%"},         {0.00004f, 1, "0.0%"},
+               {-0.00004f, 1, "0.0%"}, {-0.0004f, 1, "0.0%"},     {-0.0004f, 2, "-0.04%"}};
+  for (const auto& [rate, decimals, text] : rates) EXPECT_EQ(RateText(rate, decimals), text) << rate;
 }
 
 TEST(ChartScale, KeepsTheBaseInTheMiddleAndEveryPriceInside) {
