@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/ranges.h>
+
 #include "core/number_text.h"
 #include "rules/development/research.h"
 #include "rules/economy/company_list.h"
@@ -11,6 +13,7 @@
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
 #include "scenarios/scenario.h"
+#include "screens/economy/goods_list.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
@@ -25,6 +28,19 @@ std::string Order(int row, std::string_view path) {
 Company& First(PlayerInfo& play = Player()) { return *play.myPLine->productLine.front(); }
 void SetFunds(double funds) { First().GetMoney(funds - First().GetAllMoney()); }
 void Stock(std::string_view id, float num) { Player().packet->AddItem(id, num, First().typeid_()); }
+
+// Materials are named with an R, products with a P.
+TEST(GoodsList, MaterialsTakeTheTopAndProductsFollowFurtherDown) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"R1", "R2", "P1", "P2"}, "R1 P1 R2 P2"},          {{"P1", "R1", "R2", "P2"}, "R1 R2 P1 P2"},
+      {{"P1", "P2", "R1", "R2"}, "R1 R2 P1 P2"},          {{"R1", "P1", "P2", "P3"}, "R1 P1 P2 P3"},
+      {{"R1", "P1", "R2", "P2", "R3"}, "R1 R2 R3 P1 P2"}, {{}, ""},
+  };
+  for (const auto& [goods, order] : cases) {
+    const std::vector<std::string> listed = InListOrder(goods, [](std::string_view id) { return id.starts_with('R'); });
+    EXPECT_EQ(fmt::format("{}", fmt::join(listed, " ")), order) << fmt::format("{}", fmt::join(goods, " "));
+  }
+}
 
 class CompanyPageScenario : public Scenario {
  protected:

@@ -20,25 +20,24 @@ const std::vector<std::string>& GoodsOf(const Company& company) {
   return company.play.SatManage->products(company.typeid_());
 }
 
-// The materials go to the top as they come. The first product takes the second place, and later ones follow further
-// down.
-std::vector<std::string> InListOrder(const Company& company) {
-  std::vector<std::string> ordered;
-  ptrdiff_t materialPlace = 0;
-  ptrdiff_t productPlace = 1;
-  for (const std::string& id : GoodsOf(company)) {
-    const bool isMaterial = company.play.catalog->Item(id).recipe.empty();
-    ptrdiff_t& place = isMaterial ? materialPlace : productPlace;
-    ordered.insert(ordered.begin() + std::min(place, std::ssize(ordered)), id);
-    place += isMaterial ? 1 : materialPlace + 2;
-  }
-  return ordered;
-}
-
 // The fold button's arrow points up while the list is open, and is mirrored while it is folded.
 float ArrowScale(const Company& company) { return company.isRefeshRaw ? 1 : -1; }
 
 }  // namespace
+
+std::vector<std::string> InListOrder(std::span<const std::string> goods,
+                                     const std::function<bool(std::string_view)>& isMaterial) {
+  std::vector<std::string> ordered;
+  ptrdiff_t materialPlace = 0;
+  ptrdiff_t productPlace = 1;
+  for (const std::string& id : goods) {
+    const bool isOfMaterial = isMaterial(id);
+    ptrdiff_t& place = isOfMaterial ? materialPlace : productPlace;
+    ordered.insert(ordered.begin() + std::min(place, std::ssize(ordered)), id);
+    place += isOfMaterial ? 1 : materialPlace + 2;
+  }
+  return ordered;
+}
 
 void RawItem::InitMakeNeed(const std::string& id, const Company& company) {
   PlayerInfo& play = company.play;
@@ -83,7 +82,8 @@ void GoodsList::ToggleFold(Company& company) {
 }
 
 void GoodsList::RefreshRawList(const Company& company) {
-  rawList_ = InListOrder(company);
+  rawList_ =
+      InListOrder(GoodsOf(company), [&](std::string_view id) { return company.play.catalog->Item(id).recipe.empty(); });
   rawItems_.HideAll();
   for (const std::string& id : rawList_) rawItems_.Instantiate().InitMakeNeed(id, company);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/tween.h"
@@ -9,6 +12,11 @@
 namespace jiaye {
 
 class Company;
+
+// The order of the goods list. The materials go to the top as they come. The first product takes the second place, and
+// later ones follow further down.
+std::vector<std::string> InListOrder(std::span<const std::string> goods,
+                                     const std::function<bool(std::string_view)>& isMaterial);
 
 // One material or product on the company page: its stock, the day's price, and the company's discount on it.
 class RawItem : public BaseGmManage {
