@@ -6,11 +6,28 @@
 #include "scenarios/scenario.h"
 #include "scenarios/venture_states.h"
 #include "screens/shell/game_center.h"
+#include "screens/ventures/hospital_page.h"
 
 namespace jiaye {
 namespace {
 
 using ToolExent::ToUnitString;
+
+TEST(HospitalLooks, TheBarTheMedicineAndTheFacesFollowTheirThresholds) {
+  using namespace ConfigColor;
+  // Four fifths and two fifths of full health fill the bar to a little more than that in single precision.
+  const std::pair<int, Color> bars[] = {{1000, greenColor}, {801, greenColor}, {800, greenColor},
+                                        {799, yellow},      {790, yellow},     {400, yellow},
+                                        {399, red},         {390, red},        {0, red}};
+  for (const auto& [hp, color] : bars) EXPECT_EQ(HealthColor(HealthShare(hp, 1000)), color) << hp;
+
+  const std::pair<int, std::string_view> potencies[] = {{9, "药效正常"}, {4, "药效正常"}, {3, "药效衰退"},
+                                                        {1, "药效衰退"}, {0, "已失效"},   {-1, "已失效"}};
+  for (const auto& [potency, note] : potencies) EXPECT_EQ(PotencyNote(potency), note) << potency;
+
+  const std::pair<int, std::string_view> faces[] = {{0, "1"}, {25, "1"}, {26, "2"}, {49, "2"}, {50, "3"}, {51, "3"}};
+  for (const auto& [level, icon] : faces) EXPECT_EQ(ExpressionIcon(level), icon) << level;
+}
 
 class HospitalScenario : public Scenario {
  protected:

@@ -29,14 +29,7 @@ constexpr int kLastWeakPotency = 3;
 constexpr size_t kExpressionOrder[] = {1, 2, 0, 4, 3};
 constexpr int kFirstSmileLevel = 26;
 
-float HealthShare(const HospitalManage& hospital) {
-  return static_cast<float>(hospital.hosHp()) / static_cast<float>(hospital.MaxHp());
-}
-
-Color HealthColor(double share) {
-  if (share > kGoodHealth) return ConfigColor::greenColor;
-  return share > kFairHealth ? ConfigColor::yellow : ConfigColor::red;
-}
+float HealthShare(const HospitalManage& hospital) { return jiaye::HealthShare(hospital.hosHp(), hospital.MaxHp()); }
 
 std::string_view WardPicture(const HospitalManage& hospital) {
   const IllnessState state = hospital.State();
@@ -56,16 +49,6 @@ std::string BillLine(const HospitalBills& bills, Date today) {
   return MonthlyBill(bills.totalMoney(), today);
 }
 
-std::string_view PotencyNote(int potency) {
-  if (potency > kLastWeakPotency) return "药效正常";
-  return potency > 0 ? "药效衰退" : "已失效";
-}
-
-std::string_view ExpressionIcon(int level) {
-  if (level >= Unit::GameEndLv) return "3";
-  return level >= kFirstSmileLevel ? "2" : "1";
-}
-
 std::string LaboratoryStatus(const RobotResearch& research) {
   for (const StateData::HospitalSkill& skill : research.Skills()) {
     if (const std::optional<int> days = research.DaysLeft(skill.Id)) {
@@ -76,6 +59,23 @@ std::string LaboratoryStatus(const RobotResearch& research) {
 }
 
 }  // namespace
+
+float HealthShare(int hp, int maxHp) { return static_cast<float>(hp) / static_cast<float>(maxHp); }
+
+Color HealthColor(double share) {
+  if (share > kGoodHealth) return ConfigColor::greenColor;
+  return share > kFairHealth ? ConfigColor::yellow : ConfigColor::red;
+}
+
+std::string_view PotencyNote(int potency) {
+  if (potency > kLastWeakPotency) return "药效正常";
+  return potency > 0 ? "药效衰退" : "已失效";
+}
+
+std::string_view ExpressionIcon(int level) {
+  if (level >= Unit::GameEndLv) return "3";
+  return level >= kFirstSmileLevel ? "2" : "1";
+}
 
 void HospitalPanel::Init() {
   AddObject(*this);

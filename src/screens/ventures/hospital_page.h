@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "core/color.h"
 #include "screens/ventures/venture_page.h"
 
 namespace jiaye {
@@ -8,6 +11,15 @@ class HospitalBills;
 class HospitalManage;
 class RobotTechPanel;
 class TechMedicinePanel;
+
+// The share of full health that fills the bar, in single precision.
+float HealthShare(int hp, int maxHp);
+// Green above four fifths and yellow above two fifths, as the filled share compares in double precision.
+Color HealthColor(double share);
+// How well the medicine still works, by its potency.
+std::string_view PotencyNote(int potency);
+// The name of a face's icon, by the level of its robot technology.
+std::string_view ExpressionIcon(int level);
 
 // The father's ward: his health, the bill, the two treatments, and the way to the technologies that keep him alive
 // and that will wake him.
