@@ -1,4 +1,7 @@
+#include <array>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "data/paths.h"
 #include "data/unit.h"
@@ -7,9 +10,31 @@
 #include "scenarios/scenario.h"
 #include "scenarios/venture_states.h"
 #include "screens/shell/game_center.h"
+#include "screens/shell/stories.h"
 
 namespace jiaye {
 namespace {
+
+// The average level of the hospital technologies chooses the obituary, which its set's second and third pages tell.
+TEST(Stories, EachObituaryIsTheSetOfItsAverage) {
+  const std::pair<Obituary, std::array<std::string_view, 4>> cases[] = {
+      {Obituary::Breakthrough,
+       {"讣告：前任Z氏集团董事长辞世", "诺和平奖得主公布：\n推进医疗科技的商业巨子", "巨浪中的舵手：\nZ氏集团沉浮纪",
+        "Z氏集团董事长宣布隐退，\n继任者由董事会选定"}},
+      {Obituary::Progress,
+       {"讣告：前任Z氏集团董事长辞世", "医疗机构回应收费高昂：\n成本提升，迫不得已",
+        "行业解密：职业经理人\n如何帮助企业提高效益", "Z氏集团董事长宣布隐退，\n继任者由董事会选定"}},
+      {Obituary::Standstill,
+       {"讣告：前任Z氏集团董事长辞世", "如无资本注入，\n医疗科技未来数年将无寸进",
+        "经济危机下的民生：\n覆巢之下焉有完卵", "Z氏集团董事长宣布隐退，\n继任者由董事会选定"}},
+  };
+  for (const auto& [obituary, titles] : cases) {
+    const Story& story = GameOverStory(obituary);
+    for (size_t page = 0; page < titles.size(); ++page) {
+      EXPECT_EQ(story[page].title, titles[page]) << "page " << page + 1;
+    }
+  }
+}
 
 class EndingScenario : public Scenario {
  protected:
