@@ -24,6 +24,37 @@ std::string RobotPrice() { return XmlData(ConfigName::RobotTech).dataList().fron
 
 using ShellScenario = Scenario;
 
+TEST_F(ShellScenario, TheCashCounterCountsInHundredthsOfTheChangeOrInUnits) {
+  ContinueFrom([](PlayerInfo& play) { play.UseMoney(play.flowMoney()); });
+  Center().StopGame();
+  game->Wait(3000);
+
+  // Each amount arrives after the frames of the one before, and is then shown frame by frame.
+  const struct {
+    double cash;
+    int frames;
+    std::string_view first, beforeLast, last;
+  } cases[] = {
+      {10000, 100, "100", "9900", "10000"},
+      {10050, 50, "10001", "10049", "10050"},
+      {1010050, 100, "20050", "100.01万", "101.01万"},
+      {2010050, 10, "102.01万", "110.01万", "111.01万"},
+      {3010050, 2, "202.01万", "202.01万", "203.01万"},  // The count jumps to the amount before and goes on from there.
+      {3010050, 2, "301.01万", "301.01万", "301.01万"},  // The same amount again ends the count.
+  };
+  for (const auto& [cash, frames, first, beforeLast, last] : cases) {
+    Player().GetMoney(cash - Player().flowMoney());
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < frames; ++frame) {
+      game->Wait(1);
+      shown.push_back(game->Text("HomeFrame/Head/Box/lab2/NowMoney"));
+    }
+    EXPECT_EQ(shown.front(), first) << cash;
+    EXPECT_EQ(shown.rbegin()[1], beforeLast) << cash;
+    EXPECT_EQ(shown.back(), last) << cash;
+  }
+}
+
 TEST_F(ShellScenario, TheOpeningCannotBeRushedAndLeadsToTheGoal) {
   Launch();
   Click("StartScene/btnStart");
