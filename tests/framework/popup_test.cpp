@@ -80,5 +80,35 @@ TEST_F(Workbench, ClosingADialogBringsBackTheOneThatItCovered) {
   EXPECT_EQ(game.Text("HintPanel/BG/Hand"), "丙");
 }
 
+// A help text comes from its row of the table, fills in its placeholders and is aligned as the row says, until a
+// plain dialog covers it.
+TEST_F(Workbench, AHelpTextIsFilledInAlignedAsItsRowSaysAndClosesBeforeItsCallback) {
+  std::string heard;
+  const auto isFlushLeft = [] { return Hint().GetSceneObject().GetNumber("flushLeft") != 0; };
+  Hint().ShowDescribeHint("comListPanel", {}, [&] { heard += Hint().IsShow() ? "open " : "left "; });
+  Hint().ShowDescribeHint("uiRobotRacePanelNotNext", {"考拉70年2月1日", "unused"}, [&] { heard += "race "; });
+  Hint().Notice("乙", "后来者");
+
+  const struct {
+    std::string_view title, content;
+    bool isFlushLeft;
+  } shown[] = {{"乙", "后来者", false},
+               {"提示", "本期拍卖已经结束，\n下一期将于考拉70年2月1日开始。", false},
+               {"公司", "", true}};
+  for (const auto& [title, content, flushLeft] : shown) {
+    game.Wait(400);
+    EXPECT_EQ(game.Text("HintPanel/BG/Hand"), title);
+    if (!content.empty()) {
+      EXPECT_EQ(game.Text("HintPanel/BG/contect"), content);
+    }
+    EXPECT_EQ(isFlushLeft(), flushLeft) << title;
+    EXPECT_FALSE(game.IsShown("HintPanel/BG/Buttons/Button[1]"));
+    game.Choose("确定");
+  }
+  game.Wait(400);
+  EXPECT_EQ(heard, "race left ");
+  EXPECT_FALSE(game.IsShown("HintPanel"));
+}
+
 }  // namespace
 }  // namespace jiaye
