@@ -101,28 +101,35 @@ TEST_F(CompanyPageScenario, AStoppedLineSaysWhy) {
   EXPECT_EQ(bar(), "暂无员工");
 }
 
-TEST_F(CompanyPageScenario, ASalesLineShowsTheDaysChangeOfItsPrice) {
+TEST_F(CompanyPageScenario, ASalesLineAndItsGoodsRowShowTheDaysChangeOfThePrice) {
   Open();
   Center().StopGame();
   const Industry& sales = **std::ranges::find_if(First().industry, &Industry::IsMarket);
   const std::string product = sales.productId();
-  const auto shownAfter = [&](float change) {
+  const auto change = [&](float change) {
     std::vector<StateData::ItemPrice> prices = Player().itemPrices->Save();
     for (StateData::ItemPrice& price : prices) {
       if (price.Id == product) price.LastsellPrice = price.SellPrice - change;
     }
     Player().itemPrices = std::make_unique<ItmePriceManage>(Player(), prices);
     game->Wait(50);
-    return game->Text(Line("sell/sellPanel/priceText"));
   };
+  // The product's own row in the goods list, below its materials.
+  const std::string goodsRow = Section("Buy/RawContent/RawItem[2]/");
+  ASSERT_EQ(game->Text(goodsRow + "name"), sales.product().name);
 
-  const std::pair<float, std::string_view> cases[] = {{3, "<color=#bf4342>(+3)</color>"},
-                                                      {-2, "<color=#358c21>(-2)</color>"},
-                                                      {0, ""},
-                                                      {-0.4f, "<color=#358c21>(0)</color>"}};
-  for (const auto& [change, suffix] : cases) {
+  const struct {
+    float change;
+    std::string_view suffix, trend;
+  } cases[] = {{3, "<color=#bf4342>(+3)</color>", "+3"},
+               {-2, "<color=#358c21>(-2)</color>", "-2"},
+               {0, "", "0"},
+               {-0.4f, "<color=#358c21>(0)</color>", "0"}};
+  for (const auto& [by, suffix, trend] : cases) {
+    change(by);
     const std::string price = "销售价格:" + Fixed(Player().GetItemSellPrice(product, First().typeid_()), 0);
-    EXPECT_EQ(shownAfter(change), price + std::string(suffix)) << change;
+    EXPECT_EQ(game->Text(Line("sell/sellPanel/priceText")), price + std::string(suffix)) << by;
+    EXPECT_EQ(game->Text(goodsRow + "trend"), trend) << by;
   }
 }
 
