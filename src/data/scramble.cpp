@@ -29,7 +29,7 @@ void OtherTool::Encrypt(std::string& bytes) {
 std::string OtherTool::Encrypt(std::string_view text) {
   // Appending by the block is several times faster than appending by the character.
   std::array<char, 4096> block;
-  const char* const blockLimit = block.data() + block.size() - 2 * CodeUnits::kLongestCharacter;
+  const char* const blockLimit = block.data() + block.size() - 2 * size_t{CodeUnits::kLongestCharacter};
   const char* const end = text.data() + text.size();
   std::string result;
   for (const char* at = text.data(); at != end;) {

@@ -29,6 +29,7 @@ template <class Number>
 std::vector<Number> ParseEach(const std::vector<std::string>& pieces, const std::string& place,
                               Number parse(std::string_view, std::string_view)) {
   std::vector<Number> numbers;
+  numbers.reserve(pieces.size());
   for (const std::string& piece : pieces) numbers.push_back(parse(piece, place));
   return numbers;
 }

@@ -16,7 +16,7 @@ constexpr std::array kSteps = {-10, -1, 1, 10};
 Stepper::Stepper(SceneObject& holder, std::function<double()> limit, Action onChanged, ButtonNames names)
     : holder_(holder), names_(names), limit_(std::move(limit)), onChanged_(std::move(onChanged)) {
   for (size_t i = 0; i < kSteps.size(); ++i) {
-    repeat_.Add(StepButton(i), [this, i] { SetNum(kSteps[i] * smallStep_); });
+    repeat_.Add(StepButton(i), [this, i] { SetNum(int64_t{kSteps[i]} * smallStep_); });
   }
   repeat_.Add(holder.Find("Max").As<ButtonExtend>(), [this] { Take(Most()); });
   holder.Find("Scrollbar").As<Slider>().OnDragged.Subscribe(controls_, [this](float share) { OnChangeValue(share); });

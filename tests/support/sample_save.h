@@ -14,7 +14,7 @@ class SampleFiller {
 
   template <SavedRecord Record>
   void Fill(Record& record) {
-    record.WithMembers([this](auto&... members) { (Fill(members), ...); });
+    record.WithMembers([this](auto&... members) { (this->Fill(members), ...); });
   }
 
  private:

@@ -1,6 +1,8 @@
 #include "engine/qt/mixer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -92,7 +94,8 @@ void Mixer::FeedDevice() {
     if (QThread::currentThread()->isInterruptionRequested() || sink.state() == QAudio::StoppedState) return loop.quit();
     samples.resize(std::clamp<qsizetype>(sink.bytesFree(), 0, sink.bufferSize()) / sizeof(int16_t));
     Mix(samples);
-    stream->write(reinterpret_cast<const char*>(samples.data()), static_cast<qint64>(samples.size() * sizeof(int16_t)));
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(samples));
+    stream->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   });
   timer.start(kFeedMilliseconds);
   loop.exec();

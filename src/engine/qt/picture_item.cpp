@@ -50,7 +50,7 @@ QImage PictureItem::Paint(QSize pixels) {
     ReportFault("missing picture", name_.toStdString());
     return {};
   }
-  const QImage image = Render(ToQt(file.string()), pixels, isCropped_);
+  QImage image = Render(ToQt(file.string()), pixels, isCropped_);
   cache.insert(key, new QImage(image), image.sizeInBytes());  // The cache owns the copy.
   return image;
 }

@@ -128,7 +128,7 @@ bool CoomperatorManager::CheckInvitation() const {
   return false;
 }
 
-bool CoomperatorManager::StartCoomperation(std::string_view com, std::string id) {
+bool CoomperatorManager::StartCoomperation(std::string_view com, const std::string& id) {
   Company* company = play_.myPLine->GetComById(com);
   if (!company) return false;
   const float fee = GetSignFee(id);

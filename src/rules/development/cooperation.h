@@ -59,7 +59,7 @@ class CoomperatorManager {
   bool CheckRoomForDeal(std::string_view com) const;
   bool CheckInvitation() const;
 
-  bool StartCoomperation(std::string_view com, std::string id);
+  bool StartCoomperation(std::string_view com, const std::string& id);
   void RemoveCoomperation(std::string_view id);
 
   // Draws new offers, which also restarts the week.

@@ -120,6 +120,8 @@ double BulidManage::GetValueWithCom(std::string_view com) const {
   return SumOver(buildData_.BuyID, com, [&](const BuildData& build) { return GetValue(build); });
 }
 
+// A copy, since callers hand in an element of the list that this changes.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool BulidManage::BuyBuildData(BuildData build, std::string_view comid) {
   Company* company = play_.myPLine->GetComById(comid);
   if (!company) return false;
@@ -137,6 +139,8 @@ bool BulidManage::BuyBuildData(BuildData build, std::string_view comid) {
   return true;
 }
 
+// A copy, since callers hand in an element of the list that this changes.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool BulidManage::SellBuildData(BuildData build) {
   const auto owned = std::ranges::find(buildData_.BuyID, build);
   if (owned == buildData_.BuyID.end()) return false;

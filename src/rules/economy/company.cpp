@@ -174,7 +174,7 @@ bool Company::BuySellLine(Action onComplete) { return BuyLine(IndustryType::Mark
 
 bool Company::BuyLine(IndustryType kind, Action onComplete) {
   if (!CheckRoomForLine()) return false;
-  const auto buy = [this, kind, onComplete] {
+  const auto buy = [this, kind, onComplete = std::move(onComplete)] {
     if (!CheckRoomForLine() || !Pay(type.newLine)) return;
     if (kind == IndustryType::Market) {
       AddMarketIndustry();

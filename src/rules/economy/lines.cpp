@@ -67,7 +67,7 @@ void Industry::AettleAccounts() {
 
 void Industry::CloseIndustry(Action onComplete) {
   const int cost = com.type.costForShutLine;
-  const auto close = [this, cost, onComplete] {
+  const auto close = [this, cost, onComplete = std::move(onComplete)] {
     if (!IsOpen() || !com.Pay(cost)) return;
     data_.RemainingDaysForClose = kClosingDays;
     if (onComplete) onComplete();

@@ -12,7 +12,7 @@ PlayerPacket::PlayerPacket(PlayerInfo& play, Kind kind, const std::vector<StateD
   for (const StateData::Warehouse& entry : data) Enter(entry);
 }
 
-StateData::Warehouse& PlayerPacket::Enter(StateData::Warehouse entry) {
+StateData::Warehouse& PlayerPacket::Enter(const StateData::Warehouse& entry) {
   const bool isWarehouse = kind_ == Kind::Warehouse;
   // Either lookup throws for an unknown item, which must never get as far as a save.
   if (isWarehouse) {

@@ -37,7 +37,7 @@ class PlayerPacket {
   std::vector<StateData::Warehouse> SaveData() const;
 
  private:
-  StateData::Warehouse& Enter(StateData::Warehouse entry);
+  StateData::Warehouse& Enter(const StateData::Warehouse& entry);
   void Move(StateData::Warehouse& entry, float amount);
   Company& CompanyOf(const StateData::Warehouse& entry) const;
 

@@ -98,7 +98,7 @@ std::optional<std::string> StockListDemoClass::DemoStockTest(std::string_view ye
                                                              std::string_view day) {
   const std::optional<Date> target = TargetOf(time_, ReadCount(year), ReadCount(month), ReadCount(day));
   if (!target) return "目标日期超出范围，只能在1年到9999年之间";
-  if (*target > AddMonths(time_, kLongestJumpYears * 12).value_or(kLastDate)) {
+  if (*target > AddMonths(time_, int64_t{kLongestJumpYears} * 12).value_or(kLastDate)) {
     return fmt::format("跨度太长，一次最多跳过{}年", kLongestJumpYears);
   }
 

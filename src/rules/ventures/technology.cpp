@@ -23,6 +23,7 @@ constexpr int kHighestLevel = 1'000'000;
 
 std::vector<HospitalSkill> TechnologyList::FirstLevels(const std::vector<TechnologySpec>& table) {
   std::vector<HospitalSkill> skills;
+  skills.reserve(table.size());
   for (const TechnologySpec& technology : table) {
     skills.push_back({technology.id, 0, static_cast<float>(technology.price)});
   }
