@@ -26,12 +26,16 @@ struct Ledger::Book {
 // A damaged file must not shut the shop for good. The ledger begins anew, and the old file is kept beside it.
 Ledger::Book Ledger::Read() const {
   const std::optional<std::string> text = ReadWholeFile(path_);
+  if (!text) return {};
   try {
-    return text ? nlohmann::json::parse(*text).get<Book>() : Book();
+    const nlohmann::json book = nlohmann::json::parse(*text);
+    // The library would turn a count that is no whole number into any number at all.
+    const auto ordersMade = book.find("ordersMade");
+    if (ordersMade != book.end() && ordersMade->is_number_unsigned()) return book.get<Book>();
   } catch (const nlohmann::json::exception&) {
-    Log::Error(path_ + " is damaged");
-    return {.replacesDamagedFile = true};
   }
+  Log::Error(path_ + " is damaged");
+  return {.replacesDamagedFile = true};
 }
 
 void Ledger::Write(const Book& book) {

@@ -99,6 +99,7 @@ TEST_F(DiskScenario, DamagedPreferencesAndADamagedLedgerStopNeitherTheGameNorAGi
       {"财源广进", "[General]\ndifficulty=-7\n"},
       {"早日康复", "\xFF\xFE[[=\n%\ndifficulty=@Variant(\\0\\0"},
       {"雪中送炭", R"({"ordersMade":"many","openOrders":7,"usedCodes":[{}]})"},
+      {"妙手回春", R"({"ordersMade":1e30,"openOrders":[],"usedCodes":[]})"},
   };
   for (const auto& [code, text] : damages) {
     game.reset();
