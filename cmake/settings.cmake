@@ -30,6 +30,13 @@ if(JIAYE_SANITIZE)
   add_link_options(-fsanitize=${JIAYE_SANITIZE})
 endif()
 
+# The fuzz targets need clang's libFuzzer, and everything that they link is built for it.
+option(JIAYE_FUZZ "Build the fuzz targets for libFuzzer, with clang" OFF)
+if(JIAYE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(JIAYE_CCACHE ccache)
 if(JIAYE_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${JIAYE_CCACHE})

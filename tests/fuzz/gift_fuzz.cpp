@@ -1,0 +1,16 @@
+// The answer to a gift code, "ExchangeGift". A gift that reads reads the same when the host sends it again.
+#include <nlohmann/json.hpp>
+
+#include "fuzz/fuzz.h"
+#include "rules/rewards/payloads.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace jiaye;
+  using nlohmann::json;
+  const std::optional<Gift> gift = ReadGift(Fuzz::Bytes(data, size));
+  if (!gift) return 0;
+  const json package = {{"gift_id", gift->id}, {"gift_num", gift->num}};
+  const std::optional<Gift> again = ReadGift(json{{"gift_cfg", json::array({package})}}.dump());
+  Fuzz::Require(again && again->id == gift->id && again->num == gift->num, "a gift reads the same when sent again");
+  return 0;
+}
