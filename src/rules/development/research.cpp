@@ -141,6 +141,7 @@ void SATManage::UpdataByID(const std::string& id) {
   if (Company* company = play_.myPLine->GetComById(tech.company)) RaiseLimit(company->companyData, tech);
   JudgeOpen();
   SumBonuses();
+  ++levelsCompleted_;
 }
 
 void SATManage::JudgeOpen() {
@@ -166,7 +167,7 @@ bool SATManage::ListIsHave(const std::vector<std::string>& list, std::string_vie
   return std::ranges::find(list, id) != list.end();
 }
 
-// Every line asks for its bonuses in every logic step, while levels change at most once a day.
+// The lines keep what they have asked for until a level is completed, and the screens ask in every frame.
 void SATManage::SumBonuses() {
   bonusesByItem_ = {};
   for (const auto& [id, tech] : techs_) {

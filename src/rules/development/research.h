@@ -68,8 +68,10 @@ class SATManage {
   // Completes the research that is due when the day `now` ends.
   void RefreshTime(Date now);
 
-  // The bonus in percent, for one of the three percentage effects. Cheap enough for every logic step.
+  // The bonus in percent, for one of the three percentage effects.
   float GetAdditionByType(std::string_view id, TechEffect type, std::string_view comtype) const;
+  // Grows with every level completed, so that whoever keeps a bonus can tell when to look it up again.
+  int LevelsCompleted() const { return levelsCompleted_; }
 
   // The products of a company type and their ingredients. The list only grows.
   const std::vector<std::string>& products(std::string_view comTypeId) const;
@@ -131,6 +133,7 @@ class SATManage {
   std::vector<StateData::UpdateSATDate> update_;
   OrderedMap<ProductList> products_;
   OrderedMap<std::vector<ItemBonus>> bonusesByItem_;
+  int levelsCompleted_ = 0;
 };
 
 }  // namespace jiaye

@@ -19,6 +19,8 @@ class ItmePriceManage {
 
   explicit ItmePriceManage(PlayerInfo& play, const std::vector<StateData::ItemPrice>& data = {});
 
+  // An item's record, which stays in its place and takes the new prices every day.
+  const StateData::ItemPrice& GetItem(std::string_view id);
   float GetItemBuyPrice(std::string_view id) { return GetItem(id).BuyPrice; }
   float GetItemSellPrice(std::string_view id) { return GetItem(id).SellPrice; }
 
@@ -29,8 +31,6 @@ class ItmePriceManage {
   std::vector<StateData::ItemPrice> Save() const;
 
  private:
-  // Enters an item the first time that its price is asked for.
-  const StateData::ItemPrice& GetItem(std::string_view id);
   StateData::ItemPrice InitItemPrice(std::string_view id) const;
   void RefreshPrice(StateData::ItemPrice& item) const;
 

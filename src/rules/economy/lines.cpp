@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
+#include "rules/development/research.h"
 #include "rules/economy/company.h"
+#include "rules/economy/item_prices.h"
 #include "rules/economy/player_packet.h"
 #include "rules/player_info.h"
 
@@ -29,7 +32,11 @@ void CheckRecord(const StateData::IndustryData& data, const Company& company) {
 }  // namespace
 
 Industry::Industry(Company& company, StateData::IndustryData data)
-    : com(company), player_(company.play), data_(std::move(data)), product_(&player_.catalog->Item(data_.Proudctid)) {
+    : com(company),
+      player_(company.play),
+      data_(std::move(data)),
+      product_(&player_.catalog->Item(data_.Proudctid)),
+      stock_(*player_.packet, product_->id) {
   CheckRecord(data_, com);
   data_.Staffs->Wages = IsMarket() ? com.type.sellWages : com.type.makeWages;
 }
@@ -37,7 +44,15 @@ Industry::Industry(Company& company, StateData::IndustryData data)
 void Industry::SetProductId(std::string_view id) {
   product_ = &player_.catalog->Item(id);
   data_.Proudctid = product_->id;
+  stock_ = PlayerPacket::Slot(*player_.packet, product_->id);
+  levelsSeen_ = kUnseen;
+  FindProduct();
   SetStaffsWorkNum();
+}
+
+bool Industry::HaveBonusesChanged() const {
+  const int levels = player_.SatManage->LevelsCompleted();
+  return std::exchange(levelsSeen_, levels) != levels;
 }
 
 void Industry::SetStaffs(int num) {
@@ -82,7 +97,15 @@ void Industry::Reopen() {
 }
 
 ProductLine::ProductLine(Company& company, StateData::IndustryData data) : Industry(company, std::move(data)) {
+  FindProduct();
   SetStaffsWorkNum();
+}
+
+void ProductLine::FindProduct() {
+  materials_.clear();
+  for (const MakeNeedItem& need : needitem()) {
+    materials_.push_back({&need, &player_.catalog->Item(need.Id), PlayerPacket::Slot(*player_.packet, need.Id)});
+  }
 }
 
 // A raw material has no recipe, and would otherwise be made out of nothing.
@@ -91,7 +114,8 @@ float ProductLine::BaseSpeed() const { return needitem().empty() ? 0 : product_-
 float ProductLine::SpeedFactor() const { return player_.GetMakeSpeedAddition(productId(), com.typeid_()); }
 
 float ProductLine::CostFactor() const {
-  return std::max(player_.GetMakeCostAddition(productId(), com.typeid_()), 0.0f);
+  if (HaveBonusesChanged()) costFactor_ = std::max(player_.GetMakeCostAddition(productId(), com.typeid_()), 0.0f);
+  return costFactor_;
 }
 
 void ProductLine::SetStaffs(int num) {
@@ -123,11 +147,11 @@ void ProductLine::OnFarem(float nowPlan) {
 
 int ProductLine::JudgeCanMakeNum(int wanted, bool buysAutomatically) {
   int units = wanted;
-  for (const MakeNeedItem& need : needitem()) {
-    const auto unitsInStock = [&] { return Trunc(player_.packet->getNum(need.Id) / static_cast<float>(need.Num)); };
+  for (Material& material : materials_) {
+    const auto unitsInStock = [&] { return Trunc(material.stock.Num() / static_cast<float>(material.need->Num)); };
     int covered = unitsInStock();
-    if (covered < wanted && buysAutomatically && player_.catalog->Item(need.Id).buyPrice) {
-      if (!BuyBatch(need.Id)) return 0;
+    if (covered < wanted && buysAutomatically && material.item->buyPrice) {
+      if (!BuyBatch(material)) return 0;
       covered = unitsInStock();
     }
     units = std::min(units, covered);
@@ -135,11 +159,11 @@ int ProductLine::JudgeCanMakeNum(int wanted, bool buysAutomatically) {
   return std::min(units, Trunc(MoneyCanMake()));
 }
 
-bool ProductLine::BuyBatch(std::string_view material) {
+bool ProductLine::BuyBatch(Material& material) {
   const float batch = std::min(static_cast<float>(com.manager().AutoProcurementNum), com.FreeCapacity());
-  const float cost = batch * player_.GetItemBuyPrice(material, com.typeid_());
+  const float cost = batch * player_.GetItemBuyPrice(material.item->id, com.typeid_());
   if (com.GetAllMoney() < cost) return false;
-  player_.packet->AddItem(material, batch, com.typeid_());
+  material.stock.Add(batch, com.typeid_());
   com.Book(-cost);
   return true;
 }
@@ -153,13 +177,13 @@ float ProductLine::MoneyCanMake() const {
 
 void ProductLine::ProductNum(int units) {
   const auto made = static_cast<float>(units);
-  for (const MakeNeedItem& need : needitem()) {
+  for (Material& material : materials_) {
     // Beyond what single precision counts exactly, the product can round to a hair more than the stock.
-    const float use = std::min(static_cast<float>(need.Num) * made, player_.packet->getNum(need.Id));
-    player_.packet->UseItem(need.Id, use);
+    const float use = std::min(static_cast<float>(material.need->Num) * made, material.stock.Num());
+    material.stock.Use(use);
   }
   com.Book(-(product_->makeCost * made * CostFactor()));
-  player_.packet->AddItem(productId(), made, com.typeid_());
+  stock_.Add(made, com.typeid_());
 }
 
 Market::Market(Company& company, StateData::IndustryData data) : Industry(company, std::move(data)) {
@@ -173,17 +197,24 @@ float Market::SpeedFactor() const { return player_.GetMarketSellSpeedAddition(pr
 
 void Market::OnFarem(float nowPlan) {
   if (!IsOpen() || speed_ <= 0) return;
-  const float stock = player_.packet->getNum(productId());
+  const float stock = Stock();
   if (stock <= 0) return;
 
   data_.Lastplan += speed_ * nowPlan;
   if (data_.Lastplan <= 1) return;
   const float due = std::floor(data_.Lastplan);
   const float sold = std::min(due, stock);
-  player_.packet->UseItem(productId(), sold);
-  com.Book(player_.GetItemSellPrice(productId(), com.typeid_()) * sold);
+  stock_.Use(sold);
+  com.Book(SellPrice() * sold);
   data_.Lastplan -= due;
   iswork = true;
+}
+
+// As PlayerInfo::GetItemSellPrice.
+float Market::SellPrice() {
+  if (!price_) price_ = &player_.itemPrices->GetItem(productId());
+  if (HaveBonusesChanged()) priceFactor_ = player_.GetMarketSellPriceAddition(productId(), com.typeid_());
+  return price_->SellPrice * priceFactor_;
 }
 
 }  // namespace jiaye

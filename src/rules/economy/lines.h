@@ -7,6 +7,7 @@
 #include "core/owner.h"
 #include "data/records/economy.h"
 #include "rules/economy/catalog.h"
+#include "rules/economy/player_packet.h"
 
 namespace jiaye {
 
@@ -16,7 +17,9 @@ class PlayerInfo;
 constexpr std::string_view KindName(IndustryType kind) { return kind == IndustryType::Market ? "销售线" : "生产线"; }
 
 // One line of a company, which makes or sells one product. A finished closing or a time-back destroys it, so from one
-// frame to the next it is held as a Weak<Industry>.
+// frame to the next it is held as a Weak<Industry>. It runs in every logic step, so it finds its goods in the warehouse
+// and its bonuses once, and again when its product or a research level changes. The warehouse, research and prices that
+// it finds them in are replaced only together with the line.
 class Industry : public Owner {
  public:
   static constexpr int kOpen = -1;
@@ -29,6 +32,8 @@ class Industry : public Owner {
   const std::string& productId() const { return data_.Proudctid; }
   const ItemSpec& product() const { return *product_; }
   void SetProductId(std::string_view id);
+  // The product in the warehouse.
+  float Stock() const { return stock_.Num(); }
 
   int GetStaffNum() const { return data_.Staffs->Num; }
   // The difference comes from the company's idle staff or returns to it. No limit is tested here.
@@ -60,12 +65,23 @@ class Industry : public Owner {
   virtual float BaseSpeed() const = 0;
   virtual float SpeedFactor() const = 0;
 
+  // What else a line finds anew for a new product.
+  virtual void FindProduct() {}
+  // True, once, after a research level has been completed or the product has changed.
+  bool HaveBonusesChanged() const;
+
   void StandStill();
 
   PlayerInfo& player_;
   StateData::IndustryData data_;
   const ItemSpec* product_;
+  PlayerPacket::Slot stock_;
   float speed_ = 0;  // Units per day.
+
+ private:
+  static constexpr int kUnseen = -1;
+
+  mutable int levelsSeen_ = kUnseen;
 };
 
 // A line that turns materials from the warehouse and money from the funds into its product.
@@ -81,13 +97,24 @@ class ProductLine : public Industry {
   float MoneyCanMake() const;
 
  private:
+  // An ingredient of the recipe, and its stock.
+  struct Material {
+    const MakeNeedItem* need;
+    const ItemSpec* item;
+    PlayerPacket::Slot stock;
+  };
+
   float BaseSpeed() const override;
   float SpeedFactor() const override;
+  void FindProduct() override;
 
   float CostFactor() const;
   int JudgeCanMakeNum(int wanted, bool buysAutomatically);
-  bool BuyBatch(std::string_view material);
+  bool BuyBatch(Material& material);
   void ProductNum(int units);
+
+  std::vector<Material> materials_;
+  mutable float costFactor_ = 0;
 };
 
 // A line that sells its product from the warehouse into the funds.
@@ -100,6 +127,12 @@ class Market : public Industry {
  private:
   float BaseSpeed() const override;
   float SpeedFactor() const override;
+  void FindProduct() override { price_ = nullptr; }
+
+  float SellPrice();
+
+  const StateData::ItemPrice* price_ = nullptr;  // Found at the first sale, which is when the product joins the market.
+  float priceFactor_ = 0;
 };
 
 }  // namespace jiaye

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "rules/economy/company.h"
 #include "rules/economy/company_list.h"
 #include "rules/player_info.h"
 
@@ -66,5 +67,39 @@ float PlayerPacket::GetALLCharm() const {
 }
 
 std::vector<StateData::Warehouse> PlayerPacket::SaveData() const { return packet_.Values(); }
+
+StateData::Warehouse* PlayerPacket::Slot::Entry() const {
+  if (!entry_ && storeSize_ != store_->packet_.size()) {
+    storeSize_ = store_->packet_.size();
+    entry_ = store_->packet_.Find(id_);
+  }
+  return entry_;
+}
+
+float PlayerPacket::Slot::Num() const {
+  const StateData::Warehouse* entry = Entry();
+  return entry ? entry->Num : 0;
+}
+
+void PlayerPacket::Slot::Add(float addNum, std::string_view comTypeId) {
+  if (!Entry() || store_->kind_ == Kind::Collection) return store_->AddItem(id_, addNum, comTypeId);
+  Move(addNum);
+}
+
+bool PlayerPacket::Slot::Use(float useNum) {
+  const StateData::Warehouse* entry = Entry();
+  if (useNum < 0 || !entry || entry->Num < useNum) return false;
+  Move(-useNum);
+  return true;
+}
+
+// As the store's own Move, with the company kept.
+void PlayerPacket::Slot::Move(float amount) {
+  if (store_->kind_ == Kind::Warehouse) {
+    if (!owner_) owner_ = &store_->CompanyOf(*entry_);
+    owner_->companyData.CurCapacity += amount;
+  }
+  entry_->Num += amount;
+}
 
 }  // namespace jiaye

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,29 @@ class PlayerInfo;
 class PlayerPacket {
  public:
   enum class Kind { Warehouse, Collection };
+
+  // One entry, for a caller that handles it in every logic step: it is found by its id once instead of each time.
+  // Entries never move and are never removed, so a slot is good for as long as its store. While the item is missing,
+  // the slot looks for it again only once the store has gained entries.
+  class Slot {
+   public:
+    Slot(PlayerPacket& store, std::string_view id) : store_(&store), id_(id) {}
+
+    // The same as getNum, AddItem and UseItem of the store.
+    float Num() const;
+    void Add(float addNum, std::string_view comTypeId);
+    bool Use(float useNum);
+
+   private:
+    StateData::Warehouse* Entry() const;
+    void Move(float amount);
+
+    PlayerPacket* store_;
+    std::string id_;
+    mutable StateData::Warehouse* entry_ = nullptr;
+    mutable size_t storeSize_ = 0;  // Of the store when the entry was last looked for.
+    Company* owner_ = nullptr;      // Found when it is first needed, since the companies are loaded after the store.
+  };
 
   PlayerPacket(PlayerInfo& play, Kind kind, const std::vector<StateData::Warehouse>& data = {});
 

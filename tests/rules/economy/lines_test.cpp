@@ -134,6 +134,42 @@ TEST_F(LinesTest, SalesTakeWhatThereIsAndTheTotalFollowsWithinTheStep) {
   EXPECT_FLOAT_EQ(Selling().GetData().Lastplan, 0.5f);
 }
 
+// The lines keep their stock and bonuses from one step to the next, and must not miss a change of any of them.
+TEST_F(LinesTest, LevelsProductsAndNewStockCountFromTheNextStep) {
+  Store("101", 100);
+  Work(Making(), 1.5f);
+  Work(Selling(), 1.5f);
+  EXPECT_EQ(Com().money(), 20000 - 5 + 100);
+
+  // Cheaper making and dearer selling of 111, completed without a settlement in between.
+  SATManage& research = *play->SatManage;
+  ASSERT_TRUE(research.AddUpdata("2"));
+  ASSERT_TRUE(research.AddUpdata("3"));
+  research.RefreshTime(play->time);
+  Work(Making(), 1);
+  Work(Selling(), 1);
+  EXPECT_NEAR(Com().money(), 20095 - 2000 - 4.5 + 120, 0.01);
+
+  // The new product needs 102, which is not there when the line first looks for it.
+  Making().SetProductId("112");
+  Work(Making(), 1);
+  EXPECT_EQ(Stock("112"), 0);
+  Store("102", 3);
+  Store("111", 1);
+  Work(Making(), 1);
+  EXPECT_EQ(Stock("112"), 1);
+  EXPECT_EQ(Stock("102"), 0);
+
+  // Lines of a reloaded game work on its warehouse, not on the one that it replaced.
+  Store("102", 3);
+  Store("111", 1);
+  SaveAndReload();
+  Work(Making(), 1.5f);
+  EXPECT_EQ(Stock("112"), 2);
+  EXPECT_EQ(Stock("102"), 0);
+  EXPECT_EQ(Com().companyData.CurCapacity, Stock("101") + Stock("111") + Stock("112"));
+}
+
 TEST_F(LinesTest, StaffSetTheSpeedAndAProductionLinesUpkeep) {
   struct Case {
     int staff;

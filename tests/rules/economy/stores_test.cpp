@@ -26,6 +26,29 @@ TEST_F(Warehouse, AnEntryTakesUpRoomInTheCompanyThatFirstStoredIt) {
   EXPECT_EQ(packet.SaveData().size(), 1);
 }
 
+TEST_F(Warehouse, ASlotFindsAnEntryThatArrivesLaterAndMovesTheSameRoom) {
+  AddCompany("2");
+  PlayerPacket& packet = *play->packet;
+  PlayerPacket::Slot slot(packet, "101");
+  EXPECT_EQ(slot.Num(), 0);
+  EXPECT_FALSE(slot.Use(0));
+  packet.AddItem("102", 1, "2");
+  EXPECT_EQ(slot.Num(), 0);
+
+  slot.Add(5, "1");
+  slot.Add(3, "2");
+  packet.AddItem("101", 2, "2");
+  EXPECT_EQ(slot.Num(), 10);
+  EXPECT_EQ(Com("1").companyData.CurCapacity, 10);
+  EXPECT_EQ(Com("2").companyData.CurCapacity, 1);
+
+  EXPECT_FALSE(slot.Use(11));
+  EXPECT_FALSE(slot.Use(-1));
+  EXPECT_TRUE(slot.Use(10));
+  EXPECT_EQ(packet.getNum("101"), 0);
+  EXPECT_EQ(Com("1").companyData.CurCapacity, 0);
+}
+
 TEST_F(Collection, GivesCharmAndRemembersTheLastThreeArrivals) {
   for (const char* id : {"2", "1", "300", "1"}) {
     play->AddCollect(id, 2);
