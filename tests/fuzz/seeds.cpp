@@ -33,8 +33,8 @@ void WriteSaves(const fs::path& seeds) {
   const TempFolder folder;
   GlobalData::SetDataFolder(folder.Path().string());
   TimeBackFile file;
-  file.Append(ToJson(SampleSave(1, 1)));
-  file.Append(ToJson(SaveData::PlayerData()));
+  file.SaveBank(ToJson(SampleSave(1, 1)));
+  file.SaveBank(ToJson(SaveData::PlayerData()));
   fs::copy_file(GlobalData::SaveFilePath(FileName::BankFile), seeds / "time_back" / "two.sav");
   RWLocalFile::WriteFile(seeds / "time_back", "whole.sav", R"({"Data":["{ \"_t\" : \"PlayerData\" }"]})");
 }

@@ -36,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!Fuzz::Accepts([&] { whole = BsonHelper::FromJson<SaveData::BankData>(*text); })) whole.Data.clear();
 
   TimeBackFile file;
-  file.Load();
+  file.LoadBank();
   std::vector<std::string> texts = Texts(file);
   Fuzz::Require(texts == whole.Data, "the texts of the file are those of its whole reading, or none if that fails");
 
-  file.Append("{}");
+  file.SaveBank("{}");
   if (static_cast<int>(texts.size()) > Unit::MaxBankDay) texts.erase(texts.begin());
   texts.emplace_back("{}");
-  file.Load();
+  file.LoadBank();
   Fuzz::Require(Texts(file) == texts, "the list reads back as it was written");
   return 0;
 }

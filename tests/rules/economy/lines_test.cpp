@@ -139,7 +139,7 @@ TEST_F(LinesTest, LevelsProductsAndNewStockCountFromTheNextStep) {
   Store("101", 100);
   Work(Making(), 1.5f);
   Work(Selling(), 1.5f);
-  EXPECT_EQ(Com().money(), 20000 - 5 + 100);
+  EXPECT_EQ(Com().GetAllMoney(), 20000 - 5 + 100);
 
   // Cheaper making and dearer selling of 111, completed without a settlement in between.
   SATManage& research = *play->SatManage;
@@ -148,7 +148,7 @@ TEST_F(LinesTest, LevelsProductsAndNewStockCountFromTheNextStep) {
   research.RefreshTime(play->time);
   Work(Making(), 1);
   Work(Selling(), 1);
-  EXPECT_NEAR(Com().money(), 20095 - 2000 - 4.5 + 120, 0.01);
+  EXPECT_NEAR(Com().GetAllMoney(), 20095 - 2000 - 4.5 + 120, 0.01);
 
   // The new product needs 102, which is not there when the line first looks for it.
   Making().SetProductId("112");
