@@ -52,6 +52,7 @@ std::deque<TimeAction> queueAction;
 std::vector<Tick*> clocksFiredByHand;
 Tick::Timers timersOfNewClocks = Tick::Timers::Threads;
 
+// The machine's clock.
 class SteadyClock : public TimerClock {
  public:
   TimePoint Now() override { return std::chrono::steady_clock::now(); }
@@ -59,6 +60,8 @@ class SteadyClock : public TimerClock {
     changed.wait_until(lock, until);
   }
 };
+
+SteadyClock steadyClock;
 
 void SortSoonestFirst(std::vector<TimeHandle>& list) {
   HeapSortrealize::HeapSort(list, [](const auto& a, const auto& b) { return a->GetStopTime(1) > b->GetStopTime(1); });
@@ -145,13 +148,8 @@ void Tick::AdvanceAll(int milliseconds) {
   }
 }
 
-TimerClock& TimerClock::Steady() {
-  static SteadyClock clock;
-  return clock;
-}
-
 Tick::Tick(float speed, int refreshTime)
-    : Tick(speed, refreshTime, timersOfNewClocks == Timers::ByHand ? nullptr : &TimerClock::Steady()) {}
+    : Tick(speed, refreshTime, timersOfNewClocks == Timers::ByHand ? nullptr : &steadyClock) {}
 
 Tick::Tick(float speed, int refreshTime, TimerClock& timerClock) : Tick(speed, refreshTime, &timerClock) {}
 

@@ -22,9 +22,6 @@ class TimerClock {
   virtual TimePoint Now() = 0;
   // Sleeps, with `lock` released, until `until` or until `changed` is notified.
   virtual void SleepUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& changed, TimePoint until) = 0;
-
-  // The machine's clock.
-  static TimerClock& Steady();
 };
 
 // A clock of delayed and repeating actions. Its timer thread only ages the actions and queues the due ones;
