@@ -11,6 +11,10 @@ std::unordered_map<std::type_index, Weak<BaseInter>> gameDic;
 
 void ObjectManage::Destroy() { gameDic.clear(); }
 
+void ObjectManage::ClearNullObject() {
+  std::erase_if(gameDic, [](const auto& entry) { return !entry.second; });
+}
+
 void ObjectManage::Store(std::type_index type, BaseInter* object) { gameDic[type] = object; }
 
 BaseInter* ObjectManage::Lookup(std::type_index type) {

@@ -52,6 +52,9 @@ class ObjectManage {
   // Forgets every entry. The objects themselves live on.
   static void Destroy();
 
+  // Forgets the entries of objects that are gone. They read as absent already; this only keeps the list short.
+  static void ClearNullObject();
+
  private:
   static void Store(std::type_index type, BaseInter* object);
   static BaseInter* Lookup(std::type_index type);

@@ -27,6 +27,8 @@ struct TemplateHome {
 class BaseGmManage : public Component {
  public:
   using Component::Component;
+  // A screen that is destroyed leaves the registry, and takes with it the entries of whatever else has gone.
+  ~BaseGmManage() override;
 
   virtual void ShowView() { SetActive(true); }
   virtual void HideView() { SetActive(false); }
