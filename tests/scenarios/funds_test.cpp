@@ -42,6 +42,17 @@ class FundsScenario : public Scenario {
   std::string Quantity() const { return game->Text("ChangeValuePanel/Num"); }
 };
 
+TEST_F(FundsScenario, TheChooserFollowsTheFundsAndMarksTheChoice) {
+  StartWithCash(0);
+  Click("CommpanyList/btns/btnmoneyIn");
+  EXPECT_FALSE(game->IsShown(kFirstChoice + "/Image"));
+  Com().GetMoney(5000);
+  game->Wait(50);
+  EXPECT_EQ(game->Text(kFirstChoice + "/money"), "可用资产:" + ToolExent::ToUnitString(Com().GetAllMoney()));
+  Click(kFirstChoice);
+  EXPECT_TRUE(game->IsShown(kFirstChoice + "/Image"));
+}
+
 TEST_F(FundsScenario, ACardFollowsItsCompanyAndRefusesWhatIsNotOpenYet) {
   StartWithCash(0);
   EXPECT_EQ(game->Text(kFirstCard + "time"), "创立于70年，距今0年");
