@@ -1,26 +1,64 @@
 #!/usr/bin/env bash
-# Counts the instructions of a logic step and of a day change on a late save, which unlike times repeat on any machine
-# of the same kind. The bot plays until day 850, then plays on under callgrind until day 860.
+# Counts the instructions of the game's costly operations, which unlike their times repeat on any machine of the same
+# kind: a logic step and a day change of a late game (the bot plays until day 850, then on under callgrind until day
+# 860); in the driver, the continue from the title, the first opening of a company page and a game second on it; a
+# sandbox jump of 100 years; and a large save to text and from text.
 # usage: bench/count.sh    Settings: BUILD (a release build folder). Needs the package valgrind.
 set -euo pipefail
 bin=${BUILD:-$(dirname "$0")/../build}/bin
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-"$bin/jiaye-bot" --difficulty easy --strategy steady --seed 1 --until-day 850 --data-dir "$scratch/save" >/dev/null
+# Runs a program under callgrind, counting only within the functions given as --toggle-collect options.
+count() { valgrind --tool=callgrind --callgrind-out-file="$scratch/$1" "${@:2}" >/dev/null 2>&1; }
 
-steps=(jiaye::DayCycle::OnLogicAction\(\) jiaye::DayCycle::GOToNextDay\(\))
-played=$(valgrind --tool=callgrind --callgrind-out-file="$scratch/counts" "${steps[@]/#/--toggle-collect=}" \
-  "$bin/jiaye-count" "$scratch/save" 10 2>/dev/null)
-
-# The instructions spent in a function and in all that it calls.
-instructions() {
-  callgrind_annotate --inclusive=yes --threshold=100 "$scratch/counts" |
-    awk -v name="$1" 'index($0, name) { gsub(",", "", $1); print $1; exit }'
+# Instructions per call of a function, its own and those of all that it calls, from the calls counted at its callers.
+per_call() {
+  callgrind_annotate --inclusive=yes --tree=caller --threshold=100 "$scratch/$1" | awk -v name="$2" '
+    /^$/ { calls = 0; next }
+    / < / { n = $0; sub(/.*\(/, "", n); sub(/x\).*/, "", n); gsub(",", "", n); calls += n; next }
+    / \*  / && index($0, name) { cost = $1; gsub(",", "", cost); printf "%.0f", cost / calls; exit }'
 }
 
-number() { grep -oP "\"$1\":\K[0-9]+" <<<"$played"; }
-awk -v ir="$(instructions "${steps[0]}")" -v n="$(number logic_steps)" \
-  'BEGIN { printf "logic step: %.0f instructions, over %d steps\n", ir / n, n }'
-awk -v ir="$(instructions "${steps[1]}")" -v n="$(number day_changes)" \
-  'BEGIN { printf "day change: %.0f instructions, over %d days\n", ir / n, n }'
+# All that a profile counted.
+total() { awk '/^summary:/ { print $2 }' "$scratch/$1"; }
+
+report() { printf '%s: %s instructions\n' "$1" "$2"; }
+
+"$bin/jiaye-bot" --difficulty easy --strategy steady --seed 1 --until-day 850 --data-dir "$scratch/save" >/dev/null
+cp -r "$scratch/save" "$scratch/driven"
+
+count days --toggle-collect='jiaye::DayCycle::OnLogicAction()' --toggle-collect='jiaye::DayCycle::GOToNextDay()' \
+  "$bin/jiaye-count" "$scratch/save" 10
+report "logic step" "$(per_call days 'jiaye::DayCycle::OnLogicAction()')"
+report "day change with its three files" "$(per_call days 'jiaye::DayCycle::GOToNextDay()')"
+
+# The advert reminder would cover the pages, so it is switched off when it first comes up.
+{
+  printf 'wait 3500\nclick StartScene/btnContinue\n'
+  printf 'wait 12000\nchoose 不再提示\n%.0s' {1..8}
+} | "$bin/jiaye-drive" --data-dir "$scratch/driven" >/dev/null
+# The driver plays ever longer scripts in parallel, each on a copy of the save, and the figures are the differences. As
+# in jiaye-bench, the continue is its click, and the opening of a page its click and the 350 ms that follow.
+commands=('wait 3500' 'click StartScene/btnContinue' 'wait 500'
+  'click CommpanyList/Scroll View/Viewport/Content/ComItem/Button' 'wait 350' 'wait 12000')
+for length in 1 2 3 5 6; do
+  cp -r "$scratch/driven" "$scratch/driven$length"
+  printf '%s\n' "${commands[@]:0:length}" |
+    count "drive$length" --toggle-collect='jiaye::Driver::Click*' --toggle-collect='jiaye::Driver::Wait*' \
+      "$bin/jiaye-drive" --data-dir "$scratch/driven$length" &
+done
+wait
+report "continue to the company list" "$(($(total drive2) - $(total drive1)))"
+report "first opening of a company page" "$(($(total drive5) - $(total drive3)))"
+report "a game second on a company page, in the driver" "$((($(total drive6) - $(total drive5)) / 12))"
+
+count sandbox --toggle-collect='jiaye::StockListDemoClass::DemoStockTest*' \
+  "$bin/jiaye-bench" --benchmark_filter='^SandboxJump/100/'
+report "a sandbox jump of 100 years" "$(per_call sandbox 'jiaye::StockListDemoClass::DemoStockTest')"
+
+count texts --toggle-collect='*jiaye::BsonHelper::ToJson<jiaye::StateData::PlayerData>*' \
+  --toggle-collect='*jiaye::BsonHelper::FromJson<jiaye::StateData::PlayerData>*' \
+  "$bin/jiaye-bench" --benchmark_filter='^(Write|Read)SaveText$' --benchmark_min_time=0.01
+report "a 100 kB save to text" "$(per_call texts 'jiaye::BsonHelper::ToJson<jiaye::StateData::PlayerData>')"
+report "and from text" "$(per_call texts 'jiaye::BsonHelper::FromJson<jiaye::StateData::PlayerData>')"

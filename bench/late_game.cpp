@@ -1,27 +1,17 @@
 #include "late_game.h"
 
-#include <algorithm>
-
 #include "bot/game.h"
 #include "bot/steady.h"
+#include "core/faults.h"
 #include "core/tick.h"
 #include "data/paths.h"
-#include "rules/economy/catalog.h"
-#include "rules/economy/company.h"
-#include "rules/economy/company_list.h"
-#include "rules/player_info.h"
 
 namespace jiaye {
 namespace {
 
 constexpr uint64_t kSeed = 1;
-constexpr size_t kLinesPerCompany = 6;
-
-bool HasEveryLine(const PlayerInfo& play) {
-  const auto& companies = play.myPLine->productLine;
-  const auto isComplete = [](const auto& company) { return company->industry.size() == kLinesPerCompany; };
-  return companies.size() == play.catalog->Types().size() && std::ranges::all_of(companies, isComplete);
-}
+// bench/count.sh counts the steps that follow this day.
+constexpr int kLateDay = 850;
 
 // Only the last day goes to the disk. The time-back list has been kept in memory all along.
 struct PlayedGame {
@@ -30,12 +20,10 @@ struct PlayedGame {
     GlobalData::KeepNoSaves();
     Bot::Game game(DifficultyMode::Easy, kSeed);
     Bot::Steady steady;
-    while (!HasEveryLine(game.play())) {
-      game.PlayUntil(steady, game.Day() + 1);
-      if (game.GetOutcome() != Bot::Outcome::Running) Fail("the game ended before every line was built");
-    }
+    game.PlayUntil(steady, kLateDay - 1);
     GlobalData::SetDataFolder(folder.Path());
-    game.PlayUntil(steady, game.Day() + 1);
+    game.PlayUntil(steady, kLateDay);
+    if (game.GetOutcome() != Bot::Outcome::Running) Fail("the game ended before day {}", kLateDay);
   }
 
   TempFolder folder;

@@ -6,8 +6,8 @@
 
 namespace jiaye {
 
-// A data folder with a game that the bot has played on easy until shortly before the win: eight companies with all
-// their lines, full price histories and a full time-back list. The game is played once, for the first of these.
+// A data folder with a game that the bot has played on easy until day 850, shortly before the win: eight companies with
+// 46 lines, full price histories and a full time-back list. The game is played once, for the first of these.
 // Making one also makes it the program's data folder, so that Bot::Game or the driver can continue the game.
 class LateGameFolder {
  public:

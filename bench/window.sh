@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Measures the real game in a 540x960 window under Xvfb: its launch, and its processor share and memory on some pages.
+# A share is also given as a ratio to that of a plain Qt Quick page that runs beside the game and is measured over the
+# same seconds: another machine repeats the ratio where it would not repeat the share.
 # usage: bench/window.sh [DATA_FOLDER]    Settings: BUILD (a release build folder), SPAN (seconds on each page).
 # Without a folder the bot plays a late save first. Needs the packages xvfb and xdotool.
 set -euo pipefail
@@ -27,15 +29,17 @@ started+=($!)
 read -r -u "$server" display
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 
-# Milliseconds until Qt reports its first frame.
+# Milliseconds from the start of a program until Qt reports its first frame.
 time_launch() {
   local start=${EPOCHREALTIME/./} log
-  exec {log}< <(QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
-    exec "$bin/jiaye" --data-dir "$scratch/save" --verbose 2>&1)
+  exec {log}< <(QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true exec "$@" 2>&1)
   grep -q 'Frame rendered' <&"$log"
   echo $(((${EPOCHREALTIME/./} - start) / 1000))
   kill $! 2>/dev/null && wait $! || true
 }
+
+# The median of nine launches.
+median_launch() { for _ in {1..9}; do time_launch "$@"; done | sort -n | sed -n 5p; }
 
 # The driver knows where things are. It follows the same clicks on a copy of the save.
 cp -r "$scratch/save" "$scratch/copy"
@@ -49,17 +53,32 @@ click() {
   sleep 2
 }
 
-busy_nanoseconds() { awk '{ sum += $1 } END { printf "%.0f", sum }' "/proc/$game"/task/*/schedstat; }
+busy_nanoseconds() { awk '{ sum += $1 } END { printf "%.0f", sum }' "/proc/$1"/task/*/schedstat; }
 
+# The shares of a core that the game and the plain page take over the span.
 measure() {
-  local before
-  before=$(busy_nanoseconds)
+  local game_before plain_before
+  game_before=$(busy_nanoseconds "$game")
+  plain_before=$(busy_nanoseconds "$plain")
   sleep "$span"
-  awk -v page="$1" -v busy=$(($(busy_nanoseconds) - before)) -v span="$span" \
-    '/VmRSS/ { printf "%s: %.1f%% of a core, %.0f MiB resident\n", page, busy / span / 1e7, $2 / 1024 }' "/proc/$game/status"
+  awk -v page="$1" -v game=$(($(busy_nanoseconds "$game") - game_before)) \
+    -v plain=$(($(busy_nanoseconds "$plain") - plain_before)) -v span="$span" \
+    '/VmRSS/ { printf "%s: %.1f%% of a core, %.2f times the plain page (%.1f%%), %.0f MiB resident\n", page,
+      game / span / 1e7, game / plain, plain / span / 1e7, $2 / 1024 }' "/proc/$game/status"
 }
 
-echo "first frame: $(for _ in {1..9}; do time_launch; done | sort -n | sed -n 5p) ms"
+launch=$(median_launch "$bin/jiaye" --data-dir "$scratch/save" --verbose)
+plain_launch=$(median_launch "$bin/jiaye-plain-page")
+awk -v game="$launch" -v plain="$plain_launch" \
+  'BEGIN { printf "first frame: %d ms, %.2f times that of the plain page (%d ms)\n", game, game / plain, plain }'
+
+# As many labels and bars change on it in each frame as on a busy company page. It opens first and out of the way, so
+# that the game's window has the focus and gets the clicks.
+"$bin/jiaye-plain-page" &
+plain=$!
+started+=("$plain")
+sleep 2
+xdotool windowmove "$(xdotool search --onlyvisible --pid "$plain")" 600 0
 
 "$bin/jiaye" --data-dir "$scratch/save" &
 game=$!

@@ -1,6 +1,6 @@
-// jiaye-count goes on with the game in a data folder, played by the steady bot, for a number of days, and says how many
-// logic steps and day changes it ran. Under a profiler that counts instructions, it gives the cost of each on the same
-// inputs every time: see bench/count.sh.
+// jiaye-count goes on with the game in a data folder, played by the steady bot, for a number of days. Under a profiler
+// that counts instructions, it gives the cost of a logic step and of a day change on the same inputs every time: see
+// bench/count.sh.
 
 #include <cstdlib>
 
@@ -21,10 +21,8 @@ void Run(const std::string& folder, int days) {
   GlobalData::SetDataFolder(folder);
   Bot::Game game(kSeed);
   Bot::Steady steady;
-  const int firstDay = game.Day();
-  game.PlayUntil(steady, firstDay + days);
+  game.PlayUntil(steady, game.Day() + days);
   if (game.GetOutcome() != Bot::Outcome::Running) Fail("the game ended on day {}", game.Day());
-  fmt::print("{{\"logic_steps\":{},\"day_changes\":{}}}\n", game.LogicSteps(), game.Day() - firstDay);
 }
 
 }  // namespace

@@ -60,7 +60,6 @@ void Game::PlaySecond(Strategy& strategy) {
   ConfirmDialogs();
   for (; untilLogicStep_ < DayCycle::kDayStepInterval; untilLogicStep_ += DayCycle::kLogicInterval) {
     play_->day->OnLogicAction();
-    ++logicSteps_;
   }
   untilLogicStep_ -= DayCycle::kDayStepInterval;
   play_->day->OnDayAccout();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -39,8 +38,6 @@ class Game : private Shell {
   Outcome GetOutcome() const;
   int Day() const;
   int CountCompanies() const;
-  // Logic steps played since this object was made.
-  int64_t LogicSteps() const { return logicSteps_; }
 
  private:
   void ShowHint(ShowContect dialog) override { dialogs_.push_back(std::move(dialog)); }
@@ -52,7 +49,6 @@ class Game : private Shell {
   std::unique_ptr<PlayerInfo> play_;
   std::vector<ShowContect> dialogs_;
   int untilLogicStep_ = 0;  // In milliseconds.
-  int64_t logicSteps_ = 0;
 };
 
 }  // namespace Bot
