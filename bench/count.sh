@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Counts the instructions of the game's costly operations, which unlike their times repeat on any machine of the same
 # kind: a logic step and a day change of a late game (the bot plays until day 850, then on under callgrind until day
-# 860); in the driver, the continue from the title, the first opening of a company page and a game second on it; a
-# sandbox jump of 100 years; and a large save to text and from text.
+# 860); in the driver, the continue from the title, the first opening of a company page and of the auction room, and a
+# game second on the company page; a sandbox jump of 100 years; and a large save to text and from text.
 # usage: bench/count.sh    Settings: BUILD (a release build folder). Needs the package valgrind.
 set -euo pipefail
 bin=${BUILD:-$(dirname "$0")/../build}/bin
@@ -42,15 +42,22 @@ report "day change with its three files" "$(per_call days 'jiaye::DayCycle::GOTo
 # in jiaye-bench, the continue is its click, and the opening of a page its click and the 350 ms that follow.
 commands=('wait 3500' 'click StartScene/btnContinue' 'wait 500'
   'click CommpanyList/Scroll View/Viewport/Content/ComItem/Button' 'wait 350' 'wait 12000')
-for length in 1 2 3 5 6; do
-  cp -r "$scratch/driven" "$scratch/driven$length"
-  printf '%s\n' "${commands[@]:0:length}" |
-    count "drive$length" --toggle-collect='jiaye::Driver::Click*' --toggle-collect='jiaye::Driver::Wait*' \
-      "$bin/jiaye-drive" --data-dir "$scratch/driven$length" &
-done
+# The dearest popup to open is the auction room, from the storeroom.
+storeroom=('wait 3500' 'click StartScene/btnContinue' 'wait 500' 'click HomeFrame/Buttons/btnStoreroom' 'wait 350'
+  'click BtnStoreroom' 'wait 350')
+drive() {
+  cp -r "$scratch/driven" "$scratch/$1.save"
+  printf '%s\n' "${@:2}" |
+    count "$1" --toggle-collect='jiaye::Driver::Click*' --toggle-collect='jiaye::Driver::Wait*' \
+      "$bin/jiaye-drive" --data-dir "$scratch/$1.save" &
+}
+for length in 1 2 3 5 6; do drive "drive$length" "${commands[@]:0:length}"; done
+drive storeroom5 "${storeroom[@]:0:5}"
+drive storeroom7 "${storeroom[@]}"
 wait
 report "continue to the company list" "$(($(total drive2) - $(total drive1)))"
 report "first opening of a company page" "$(($(total drive5) - $(total drive3)))"
+report "first opening of the auction room from the storeroom" "$(($(total storeroom7) - $(total storeroom5)))"
 report "a game second on a company page, in the driver" "$((($(total drive6) - $(total drive5)) / 12))"
 
 count sandbox --toggle-collect='jiaye::StockListDemoClass::DemoStockTest*' \

@@ -74,7 +74,7 @@ awk -v game="$launch" -v plain="$plain_launch" \
 
 # As many labels and bars change on it in each frame as on a busy company page. It opens first and out of the way, so
 # that the game's window has the focus and gets the clicks.
-"$bin/jiaye-plain-page" &
+"$bin/jiaye-plain-page" 2>/dev/null &
 plain=$!
 started+=("$plain")
 sleep 2
