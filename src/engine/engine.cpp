@@ -14,6 +14,7 @@
 #include "engine/qt/mixer.h"
 #include "engine/qt/scene_tree.h"
 #include "engine/qt/templates.h"
+#include "engine/qt/text_field.h"
 #include "engine/resources.h"
 #include "engine/stage.h"
 #include "engine/tween.h"
@@ -124,6 +125,7 @@ void Engine::Frame(int milliseconds) {
   Tweens::Advance(state.deltaTime);
   SceneTree::RunHook(state.root, &Component::Update);
   state.FinishFrame();
+  TextField::FollowAll();  // Once the frame has settled what is in front.
 }
 
 int Engine::FrameInterval() const { return Tweens::IsAnythingMoving() ? kSmoothFrame : kRestingFrame; }

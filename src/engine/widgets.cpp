@@ -10,6 +10,7 @@
 #include "engine/qt/label_texts.h"
 #include "engine/qt/pointer_items.h"
 #include "engine/qt/scroll_area.h"
+#include "engine/qt/text_field.h"
 #include "engine/qt/visual.h"
 
 namespace jiaye {
@@ -58,7 +59,14 @@ void Image::SetSprite(const Sprite& sprite) const { GetSceneObject().Set("name",
 float Image::FillAmount() const { return static_cast<float>(GetSceneObject().GetNumber("fillAmount")); }
 void Image::SetFillAmount(float amount) const { GetSceneObject().Set("fillAmount", ToFraction(amount)); }
 
-std::string InputField::Text() const { return TextProperty(GetSceneObject()); }
+std::string InputField::Text() const {
+  Visual::Of<TextField>(GetSceneObject()).Commit();
+  return TextProperty(GetSceneObject());
+}
+
+void InputField::OnEnter(const Owner& owner, Action action) const {
+  Visual::Of<TextField>(GetSceneObject()).onEnter.Subscribe(owner, std::move(action));
+}
 void InputField::SetText(std::string_view text) const { GetSceneObject().Set("text", std::string(text)); }
 
 void ScrollView::ScrollToTop() const { Visual::Of<ScrollArea>(GetSceneObject()).ScrollTo(0); }

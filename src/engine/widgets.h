@@ -45,12 +45,17 @@ class Image : public Widget {
   void SetFillAmount(float amount) const;
 };
 
+// One line that the player types in.
 class InputField : public Widget {
  public:
   using Widget::Widget;
 
+  // Whatever is still being composed counts: it is committed first, as a confirm button should take it.
   std::string Text() const;
   void SetText(std::string_view text) const;
+
+  // Enter in the field, when no input method is composing in it.
+  void OnEnter(const Owner& owner, Action action) const;
 };
 
 class ScrollView : public Widget {

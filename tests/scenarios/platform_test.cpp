@@ -95,6 +95,48 @@ TEST_F(PlatformScenario, ACodeIsGoodOnceAndItsGiftSurvivesAnImmediateExit) {
   EXPECT_EQ(CollectedItems(), gifts);
 }
 
+TEST_F(PlatformScenario, EnterSendsTheCodeAndEscLeavesTheFieldBeforeItIsTheBackKey) {
+  ContinueFrom();
+  OpenGiftCodes();
+  game->Type("开业大吉");
+  Key("Return");
+  EXPECT_FALSE(game->IsShown("CodePanel"));
+  EXPECT_GT(CollectedItems(), 0);
+
+  OpenGiftCodes();
+  Key("Enter");  // The keypad's.
+  EXPECT_EQ(game->Text("Host/Notice/Text"), "请先输入兑换码。");
+  Choose("知道了");
+  game->Back();
+  EXPECT_TRUE(game->IsShown("CodePanel"));
+  EXPECT_EQ(Dialog(), "");
+  EXPECT_ANY_THROW(game->Type("财源广进"));
+  game->Back();
+  game->Wait(400);
+  EXPECT_EQ(Dialog(), "是否退出游戏");
+  Choose("取消");
+  Click("CodePanel/Code");
+  game->Type("财源广进");
+  EXPECT_EQ(game->Text("CodePanel/Code"), "财源广进");
+}
+
+TEST_F(PlatformScenario, KeysGoToTheDialogInFrontAndNotToTheFieldBelowIt) {
+  ContinueFrom();
+  OpenGiftCodes();
+  game->Type("早日");
+  Click("CodePanel/back");
+  ASSERT_EQ(game->Text("Host/Notice/Text"), "没有这个兑换码，请检查后再试。");
+  for (const char* key : {"Backspace", "A", "Return"}) game->Key(key);
+  EXPECT_ANY_THROW(game->Type("康复"));
+  Choose("知道了");
+  EXPECT_EQ(game->Text("CodePanel/Code"), "早日");
+
+  game->Type("康复");
+  Key("Return");
+  EXPECT_FALSE(game->IsShown("CodePanel"));
+  EXPECT_GT(CollectedItems(), 0);
+}
+
 TEST_F(PlatformScenario, AGiftArrivesWithoutThePopupAndIsDroppedWithoutAGame) {
   constexpr const char* kGift = R"({"gift_cfg":[{"gift_id":103,"gift_num":2}]})";
   ContinueFrom();
@@ -157,10 +199,12 @@ TEST_F(PlatformScenario, TheWinnerGivesANameIsThankedAndSeesTheEnding) {
   for (const auto& [name, why] : refusals) {
     Enter("PlayNamePanel", name);
     EXPECT_EQ(Dialog(), why);
+    game->Key("Backspace");
     Choose("确定");
     EXPECT_EQ(game->Text("PlayNamePanel/Code"), name);
   }
-  Enter("PlayNamePanel", "考拉家的少爷");
+  game->Retype("考拉家的少爷");
+  Key("Return");
   EXPECT_EQ(Player().achieves.PlayName(), "考拉家的少爷");
   EXPECT_FALSE(IsClockRunning());
 

@@ -71,6 +71,11 @@ void Scenario::Choose(std::string_view caption) {
   game->Wait(kPopupMilliseconds);
 }
 
+void Scenario::Key(std::string_view name) {
+  game->Key(name);
+  game->Wait(kPopupMilliseconds);
+}
+
 void Scenario::DragToEnd(std::string_view path) {
   const Rect slider = game->Tree(path).front().rect;
   game->Drag(slider.Centre(), {slider.x + slider.width, slider.Centre().y});

@@ -34,9 +34,10 @@ class Scenario : public testing::Test {
   // From the open choice of difficulty, through the opening, to the first tip.
   void StartNewGame(std::string_view difficulty);
 
-  // Clicks, and waits until any popup has opened or closed.
+  // Clicks or presses a key, and waits until any popup has opened or closed.
   void Click(std::string_view path);
   void Choose(std::string_view caption);
+  void Key(std::string_view name);
   // Drags a slider all the way to the right.
   void DragToEnd(std::string_view path);
   // Clicks through the four front pages of an opening or an ending.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QQuickWindow>
 
 #include "app/application.h"
@@ -69,19 +70,6 @@ Driver::Node Describe(const NamedObject& entry) {
   const QRect pixels = PixelsOf(*entry.object).toRect();
   const Rect rect = {float(pixels.x()), float(pixels.y()), float(pixels.width()), float(pixels.height())};
   return {entry.path, rect, TextOf(*entry.object), IsClickable(*entry.object)};
-}
-
-// The front-most item that takes a press at a point of the window.
-QQuickItem* TakerAt(QQuickItem& item, QPointF point) {
-  if (!item.isVisible() || !item.isEnabled()) return nullptr;
-  const bool isInside = item.contains(item.mapFromScene(point));
-  if (item.clip() && !isInside) return nullptr;
-  QList<QQuickItem*> children = item.childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (QQuickItem* child : children | std::views::reverse) {
-    if (QQuickItem* taker = TakerAt(*child, point)) return taker;
-  }
-  return isInside && item.acceptedMouseButtons() && !item.inherits("QQuickText") ? &item : nullptr;
 }
 
 // What is scrolled out of sight can be reached whenever its list can.
@@ -207,6 +195,20 @@ void Driver::Retype(std::string_view text) {
   QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
   QCoreApplication::sendEvent(&application_->engine.Window(), &selectAll);
   Type(text);
+}
+
+void Driver::Key(std::string_view name) {
+  const QKeyCombination key = QKeySequence::fromString(ToQt(name))[0];
+  if (key.key() == Qt::Key_unknown) Fail("there is no key \"{}\"", name);
+  const bool isPrintable = key.key() >= Qt::Key_Space && key.key() <= Qt::Key_AsciiTilde;
+  const QString letter = isPrintable ? QString(QChar(key.key())) : QString();
+  const QString text = key.keyboardModifiers() & Qt::ShiftModifier ? letter : letter.toLower();
+  QWindow& window = application_->engine.Window();
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key.key(), key.keyboardModifiers(), text);
+    QCoreApplication::sendEvent(&window, &event);
+  }
+  FinishInput();
 }
 
 void Driver::Back() {

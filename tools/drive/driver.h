@@ -69,6 +69,8 @@ class Driver {
   void Type(std::string_view text);
   // The same in place of all that the field holds.
   void Retype(std::string_view text);
+  // Presses and releases a key, such as "Return", "Backspace" or "A", as the keyboard sends it to the window.
+  void Key(std::string_view name);
   void Back();
   void Focus(bool hasFocus);
 

@@ -1,23 +1,25 @@
 import QtQuick
+import Jiaye
 
-// One line for the player to type in.
-Card {
+// One line for the player to type in. Until it appears, and whenever a dialog covers it, the keys go elsewhere.
+TextField {
     property alias text: input.text
     property alias placeholder: hint.text
     property alias maximumLength: input.maximumLength
-    // The player can type as soon as the field appears.
-    property bool takesFocus: true
 
+    input: input
     height: Theme.touch
-    border.color: input.activeFocus ? Theme.red : Theme.inkSoft
 
+    Card {
+        anchors.fill: parent
+        border.color: input.activeFocus ? Theme.red : Theme.inkSoft
+    }
     TextInput {
         id: input
         anchors.fill: parent
         leftPadding: Theme.padding
         rightPadding: Theme.padding
         clip: true
-        focus: visible && parent.takesFocus
         color: Theme.ink
         selectionColor: Theme.goldDark
         selectByMouse: true

@@ -11,6 +11,7 @@
 #include "engine/qt/picture_item.h"
 #include "engine/qt/pointer_items.h"
 #include "engine/qt/scroll_area.h"
+#include "engine/qt/text_field.h"
 #include "engine/qt/visual.h"
 #include "engine/resources.h"
 
@@ -34,6 +35,7 @@ void RegisterTypes() {
   qmlRegisterAnonymousType<BoxBorder>(kModule, 1);
   qmlRegisterType<PictureItem>(kModule, 1, 0, "Picture");
   qmlRegisterType<ChartItem>(kModule, 1, 0, "ChartArea");
+  qmlRegisterType<TextField>(kModule, 1, 0, "TextField");
   qmlRegisterSingletonType<GameWindow>(kModule, 1, 0, "Display", [](QQmlEngine*, QJSEngine*) -> QObject* {
     QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
     return instance;
@@ -86,7 +88,8 @@ bool GameWindow::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
-      if (!key->isAutoRepeat()) emit backPressed();
+      // The first press leaves a field that has the keyboard, as it closes a phone's keyboard.
+      if (!key->isAutoRepeat() && !TextField::LetGo(activeFocusItem())) emit backPressed();
       return true;
     }
   } else if (event->isSinglePointEvent()) {

@@ -1,6 +1,7 @@
 #include "engine/qt/pointer_items.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <QCursor>
 
@@ -13,6 +14,18 @@ namespace {
 constexpr qreal kSliderSlack = 8;
 
 }  // namespace
+
+QQuickItem* TakerAt(QQuickItem& item, QPointF point) {
+  if (!item.isVisible() || !item.isEnabled()) return nullptr;
+  const bool isInside = item.contains(item.mapFromScene(point));
+  if (item.clip() && !isInside) return nullptr;
+  QList<QQuickItem*> children = item.childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  for (QQuickItem* child : children | std::views::reverse) {
+    if (QQuickItem* taker = TakerAt(*child, point)) return taker;
+  }
+  return isInside && item.acceptedMouseButtons() && !item.inherits("QQuickText") ? &item : nullptr;
+}
 
 Pressable::Pressable() {
   setAcceptedMouseButtons(Qt::LeftButton);

@@ -83,4 +83,7 @@ class SliderArea : public QQuickItem {
   bool isDragging_ = false;
 };
 
+// The front-most item under a point of the window that would take a press there, or null.
+QQuickItem* TakerAt(QQuickItem& item, QPointF point);
+
 }  // namespace jiaye

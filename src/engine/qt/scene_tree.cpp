@@ -4,6 +4,7 @@
 
 #include "core/faults.h"
 #include "engine/qt/label_texts.h"
+#include "engine/qt/text_field.h"
 #include "engine/qt/visual.h"
 
 namespace jiaye {
@@ -96,6 +97,8 @@ void SceneTree::RunHook(SceneObject& root, void (Component::*hook)()) {
 void SceneTree::HandleInput(const Action& handler) {
   Guarded("input handler", handler);
   Commit();
+  // A dialog that the answer opened takes the keys that follow at once.
+  TextField::FollowAll();
 }
 
 }  // namespace jiaye

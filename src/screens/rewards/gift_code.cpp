@@ -5,7 +5,9 @@
 namespace jiaye {
 
 void CodePanel::Init() {
-  OnClick("back", [this] { AndroidSDK::GetSinagle().UseGift(inputCode_.Text()); });
+  const Action send = [this] { AndroidSDK::GetSinagle().UseGift(inputCode_.Text()); };
+  OnClick("back", send);
+  inputCode_.OnEnter(*this, send);
   OnClickMaskCallback([this] { HideView(); });
 }
 

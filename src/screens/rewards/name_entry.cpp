@@ -7,6 +7,7 @@ namespace jiaye {
 
 void PlayNamePanel::Init() {
   OnClick("back", [this] { OnclickBackBtn(); });
+  InputField(Child("Code")).OnEnter(*this, [this] { OnclickBackBtn(); });
 }
 
 void PlayNamePanel::InitShow() {
