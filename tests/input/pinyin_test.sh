@@ -198,6 +198,17 @@ play() {
     fail "the candidates open at y ${box[1]}, the field spans y ${field[1]} to $((field[1] + field[3])) ($size)"
   echo "$size: the caret blinks at x $caretX and the candidates open at ${box[0]},${box[1]}, below it"
 
+  # The candidates follow the field when the window grows by a ninth, and the canvas with it.
+  xdotool windowsize --sync "$window" $((width * 10 / 9)) $((height * 10 / 9))
+  sleep 0.6
+  local -a moved
+  read -ra moved <<<"$(candidates)"
+  ((${#moved[@]} == 4 && moved[0] * 9 / 10 - box[0] <= 3 && box[0] - moved[0] * 9 / 10 <= 3 &&
+    moved[1] * 9 / 10 - box[1] <= 3 && box[1] - moved[1] * 9 / 10 <= 3)) ||
+    fail "the candidates stay at ${moved[*]:0:2} when the window grows ($size)"
+  xdotool windowsize --sync "$window" "$width" "$height"
+  sleep 0.6
+
   typed ngjin
   xdotool key space
   sleep 0.4
