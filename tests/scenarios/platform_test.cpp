@@ -120,6 +120,17 @@ TEST_F(PlatformScenario, EnterSendsTheCodeAndEscLeavesTheFieldBeforeItIsTheBackK
   EXPECT_EQ(game->Text("CodePanel/Code"), "财源广进");
 }
 
+TEST_F(PlatformScenario, EnterLeavesACompositionToTheInputMethodAndTheButtonSendsIt) {
+  ContinueFrom();
+  OpenGiftCodes();
+  game->Compose("早日康复");
+  Key("Return");
+  EXPECT_FALSE(game->IsShown("Host/Notice"));
+  Click("CodePanel/back");
+  EXPECT_FALSE(game->IsShown("CodePanel"));
+  EXPECT_GT(CollectedItems(), 0);
+}
+
 TEST_F(PlatformScenario, KeysGoToTheDialogInFrontAndNotToTheFieldBelowIt) {
   ContinueFrom();
   OpenGiftCodes();

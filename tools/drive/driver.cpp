@@ -183,11 +183,20 @@ void Driver::Drag(Vec2 from, Vec2 to) {
 }
 
 void Driver::Type(std::string_view text) {
-  QObject* field = application_->engine.Window().activeFocusItem();
-  if (!field || !field->property("preeditText").isValid()) Fail("no input field has the focus");
   QInputMethodEvent commit;
   commit.setCommitString(ToQt(text));
-  QCoreApplication::sendEvent(field, &commit);
+  SendToField(commit);
+}
+
+void Driver::Compose(std::string_view text) {
+  QInputMethodEvent composition(ToQt(text), {});
+  SendToField(composition);
+}
+
+void Driver::SendToField(QInputMethodEvent& event) {
+  QObject* field = application_->engine.Window().activeFocusItem();
+  if (!field || !field->property("preeditText").isValid()) Fail("no input field has the focus");
+  QCoreApplication::sendEvent(field, &event);
   FinishInput();
 }
 

@@ -11,6 +11,8 @@
 #include "core/owner.h"
 #include "engine/geometry.h"
 
+class QInputMethodEvent;
+
 namespace jiaye {
 
 class Application;
@@ -67,6 +69,8 @@ class Driver {
 
   // Commits text to the focused field, as an input method does.
   void Type(std::string_view text);
+  // Shows text in the focused field as an input method's open composition, which it has not committed yet.
+  void Compose(std::string_view text);
   // The same in place of all that the field holds.
   void Retype(std::string_view text);
   // Presses and releases a key, such as "Return", "Backspace" or "A", as the keyboard sends it to the window.
@@ -87,6 +91,7 @@ class Driver {
 
   Vec2 Aim(const SceneObject& object);
   void SendPointer(Pointer action, Vec2 point);
+  void SendToField(QInputMethodEvent& event);
   void RunFrame(int milliseconds);
   void FinishInput();
   void Settle();

@@ -97,6 +97,8 @@ Json Execute(Driver& driver, const std::string& command, const std::string& argu
     driver.Drag(from, to);
   } else if (command == "type") {
     driver.Type(argument);
+  } else if (command == "compose") {
+    driver.Compose(argument);
   } else if (command == "key") {
     driver.Key(argument);
   } else if (command == "back") {
