@@ -14,9 +14,9 @@ fail() {
 for tool in Xvfb dbus-run-session dbus-send fcitx5 fcitx5-remote xdotool xwininfo import convert compare; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/packages.txt names the package that brings it"
 done
-# The input method and the game talk over a session bus of the test's own.
+# The input method and the game talk over a D-Bus of the test's own.
 if [[ -z ${JIAYE_PINYIN_BUS:-} ]]; then
-  JIAYE_PINYIN_BUS=1 exec dbus-run-session -- "$0" "$@" || fail "dbus-run-session cannot start a session bus"
+  JIAYE_PINYIN_BUS=1 exec dbus-run-session -- "$0" "$@" || fail "dbus-run-session cannot start a D-Bus"
 fi
 
 bin=$(cd "$1" && pwd)/bin
