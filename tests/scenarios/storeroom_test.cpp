@@ -4,9 +4,16 @@
 
 #include <fmt/core.h>
 
+#include "data/paths.h"
+#include "data/save_files.h"
+#include "data/save_text.h"
+#include "data/unit.h"
+#include "data/xml_data.h"
+#include "engine/widgets.h"
 #include "rules/development/licences.h"
 #include "rules/economy/company_list.h"
 #include "rules/player_info.h"
+#include "rules/rewards/bridge.h"
 #include "rules/stock/stock_list.h"
 #include "rules/ventures/auction.h"
 #include "rules/ventures/hospital.h"
@@ -140,6 +147,83 @@ TEST_F(StoreroomVisit, TheWayBackLeadsToTheScreenThatSentThePlayerEvenAfterACard
     EXPECT_EQ(game->IsShown("HomeFrame/Buttons"), caller == StoreroomCaller::CompanyList) << screen;
   }
   EXPECT_EQ(Player().GetCollectNum(Unit::NiushiCard), 0);
+}
+
+// Going back in time undoes what was played in those days, but not what was bought or redeemed in them.
+class TimeBackVisit : public StoreroomVisit {
+ protected:
+  void Buy(std::string_view productId) {
+    const Row& product = XmlData(ConfigName::Giftbag)[productId];
+    AndroidSDK::GetSinagle().Pay(100 * product.Int(ConfigField::Giftbag::price),
+                                 product[ConfigField::Giftbag::cpProductID], product[ConfigField::Giftbag::name], "");
+    game->Wait(400);
+    Choose("确认购买");
+  }
+
+  void Redeem(std::string_view code) {
+    Click("HomeFrame/Buttons/btnStoreroom");
+    Click("btnCode");
+    InputField(Center().GetSceneObject().Find("CodePanel/Code")).SetText("");
+    game->Click("CodePanel/Code");
+    game->Type(code);
+    Click("CodePanel/back");
+    DismissDialogs();
+    Click("HomeFrame/Buttons/btnCompany");
+  }
+
+  // Spends the time card in the storeroom on a journey of so many days.
+  void GoBack(int days) {
+    DismissDialogs();
+    Click("HomeFrame/Buttons/btnStoreroom");
+    Click("CollectionPanel/Buttons/Scroll View/Viewport/Content/BtnStoreroom");
+    Use(Unit::timeback);
+    for (int day = 0; day < days; ++day) Click("ChangeValuePanel/Add1");
+    ASSERT_EQ(game->Text("ChangeValuePanel/Num"), std::to_string(days));
+    Click("ChangeValuePanel/OK");
+    DismissDialogs();
+  }
+
+  static StateData::Achieves Settings() {
+    const auto text = RWLocalFile::ReadFileToString(GlobalData::SaveFilePath(FileName::SettingFile));
+    return BsonHelper::FromJson<StateData::Achieves>(text.value());
+  }
+};
+
+TEST_F(TimeBackVisit, ABoughtCardIsStillThereOnTheDayBeforeItWasBought) {
+  ContinueFrom();
+  PassDays(3);
+  const Date boughtOn = Player().GameTime();
+  Buy("106");
+  PassDays(2);
+  Buy("108");
+  PassDays(3);
+  // Counted from the save that spending the card makes: three days, a purchase, two days, a purchase, two days.
+  GoBack(9);
+  EXPECT_LT(Player().GameTime(), boughtOn);
+  EXPECT_EQ(game->Text(RowOf(Unit::angelmoney) + "/panel/price"), "拥有数量:1");
+  EXPECT_EQ(Player().GetCollectNum(Unit::timeback), 0) << "the card that made the journey is spent";
+  EXPECT_EQ(Settings().angelmoneynum, 1);
+  EXPECT_EQ(Settings().timebacknum, 0);
+
+  // What is given back is saved, and is there when the game goes on.
+  Continue();
+  EXPECT_EQ(Player().GetCollectNum(Unit::angelmoney), 1);
+}
+
+TEST_F(TimeBackVisit, AGiftIsGivenBackOnceAndOnlyToADayThatLacksIt) {
+  ContinueFrom();
+  Redeem("开业大吉");
+  PassDays(3);
+  Redeem("时光倒流");
+  Redeem("雪中送炭");  // Three angel-fund cards.
+  Redeem("早日康复");  // A pill, which the settings do not count, and two first-aid boxes, which they do.
+  PassDays(2);
+  // Counted from the save that spending the card makes: two days, three gifts, two days. The first gift is older.
+  GoBack(7);
+  for (const auto& [id, held] : {std::pair("101", 1), {"405", 1}, {"301", 1}, {"201", 1}, {"416", 3}, {"417", 2}}) {
+    EXPECT_EQ(Player().GetCollectNum(id), held) << id;
+  }
+  EXPECT_EQ(Player().GetCollectNum(Unit::timeback), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The part of PlayerInfo that delivers what was bought or given, and that carries cards from one game to the next.
 
+#include <algorithm>
+
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -28,9 +30,10 @@ constexpr std::pair<PayType, std::string_view> kCardProducts[] = {
     {PayType::indinvitation, Unit::indinvitation},
 };
 
-void Deliver(PlayerInfo& play, std::string_view itemId, int num) {
-  play.achieves.SetBuydata(itemId, num);
-  play.AddCollect(itemId, num);
+// The cards that the settings count, so that they outlive any save.
+bool IsCounted(std::string_view itemId) {
+  return std::ranges::find(kCardProducts, itemId, &std::pair<PayType, std::string_view>::second) !=
+         std::end(kCardProducts);
 }
 
 // The whole list is read first, so that a bad entry cannot leave a package half delivered.
@@ -44,14 +47,14 @@ void BuyGiftsBag(PlayerInfo& play, const Row& bag) {
     }
     gifts.emplace_back(parts[0], MyConvert::StringToInt(parts[1]));
   }
-  for (const auto& [itemId, num] : gifts) Deliver(play, itemId, num);
+  for (const auto& [itemId, num] : gifts) play.DeliverGoods(itemId, num);
 }
 
 bool DeliverProduct(PlayerInfo& play, std::string_view id, int num) {
   const auto product = static_cast<PayType>(MyConvert::StringToInt(id));
   for (const auto& [type, itemId] : kCardProducts) {
     if (type != product) continue;
-    Deliver(play, itemId, num);
+    play.DeliverGoods(itemId, num);
     return true;
   }
   if (product != PayType::moneygiftbag && product != PayType::hpgiftbag) return false;
@@ -92,6 +95,27 @@ bool PlayerInfo::GetExchangeGifts(std::string_view exchangecode, std::string_vie
   BuyGiftsBag(*this, *bag);
   SaveData();  // The code is used up, so the gift cannot wait for the end of the day.
   return true;
+}
+
+void PlayerInfo::DeliverGoods(std::string_view itemId, int num) {
+  achieves.SetBuydata(itemId, num);
+  AddCollect(itemId, num);
+  if (!IsCounted(itemId)) deliveries_.push_back({std::string(itemId), num, savesMade_});
+}
+
+void PlayerInfo::GiveBackGoods(int days) {
+  // The settings count every card bought or given and not used, also one that the returned day did not hold yet.
+  for (const auto& [type, card] : kCardProducts) {
+    const int held = Trunc(collect->getNum(card));
+    const int counted = achieves.GetCardNum(card);
+    if (held < counted) AddCollect(card, counted - held);
+  }
+  // The day returned to is the one saved that many saves ago, and holds what was delivered before it.
+  for (const Delivery& delivery : deliveries_) {
+    if (delivery.savesBefore >= savesMade_ - days) AddCollect(delivery.itemId, delivery.num);
+  }
+  // From now on the time-back list begins with the state that holds all of them.
+  deliveries_.clear();
 }
 
 void PlayerInfo::ShareGetTool() {
