@@ -139,7 +139,7 @@ class PlayerInfo : public BaseInter, public GameState {
   bool TakeOrder(std::string_view id, const Payment& payment);
   bool GetExchangeGifts(std::string_view exchangecode, std::string_view num);
   // Puts what was bought or given into the collection, where no time-back can take it away.
-  void DeliverGoods(std::string_view itemId, int num);
+  void DeliverGoods(const std::vector<std::pair<std::string, int>>& goods);
   void ShareGetTool();
   void NewGameAddCollect();
   bool IsFirstpackage() const;
@@ -184,25 +184,15 @@ class PlayerInfo : public BaseInter, public GameState {
   // The storeroom shows the last few things collected.
   void AddHistoryCollects(std::string_view id);
   void LookAD();
-  // After a time-back of so many days, gives back the goods that the day returned to did not yet hold.
-  void GiveBackGoods(int days);
+  // After a time-back, gives back the cards that the settings count and the day returned to did not yet hold.
+  void TopUpCountedCards();
 
   double flowMoney_ = 0;
   double historyMaxflowmoney_ = 0;
   double fixedMoney_ = 0;
 
-  // Goods that the settings do not count, delivered since the game was loaded, each with the number of saves that
-  // the time-back list had been given by then.
-  struct Delivery {
-    std::string itemId;
-    int num = 0;
-    int savesBefore = 0;
-  };
-  std::vector<Delivery> deliveries_;
-
   OrderBook orders_;
   TimeBackFile bankData_;
-  int savesMade_ = 0;  // Texts given to the time-back list since the game was loaded.
   bool keepsBackup_ = false;
   std::optional<AdAwardType> advertShown_;  // Until the platform answers.
   bool isSavingBroken_ = false;             // The player has been told, and is not told again until a save has worked.

@@ -190,7 +190,6 @@ void PlayerInfo::SaveData() {
     RWLocalFile::SaveString(text, GlobalData::SavePath(), FileName::SaveFile, backup);
     keepsBackup_ = false;
   });
-  ++savesMade_;  // The list keeps the text even when the file cannot be written.
   const bool isBanked = TryToWrite([&] { bankData_.SaveBank(text); });
   // The settings come last: they count the paid cards, which the files before them hold by now.
   isSaved &= TryToWrite([&] { achieves.Save(); });
@@ -221,7 +220,7 @@ bool PlayerInfo::GotoTenDayLast(int days) {
   if (setting.Speed4 != speedBefore) day->SetSpeed(setting.Speed4 == 1 ? DayCycle::kFasterSpeed : 1);
 
   OnReloaded.Raise();
-  GiveBackGoods(days);
+  TopUpCountedCards();
   AnnounceCash();
   shell.OnTimeBack(time);
   achieves.ResetTimeBackTimes();

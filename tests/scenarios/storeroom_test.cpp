@@ -210,13 +210,14 @@ TEST_F(TimeBackVisit, ABoughtCardIsStillThereOnTheDayBeforeItWasBought) {
   EXPECT_EQ(Player().GetCollectNum(Unit::angelmoney), 1);
 }
 
-TEST_F(TimeBackVisit, AGiftIsGivenBackOnceAndOnlyToADayThatLacksIt) {
+TEST_F(TimeBackVisit, AGiftIsGivenBackOnceAndOnlyToADayThatLacksItEvenAfterARestart) {
   ContinueFrom();
   Redeem("开业大吉");
   PassDays(3);
   Redeem("时光倒流");
   Redeem("雪中送炭");  // Three angel-fund cards.
   Redeem("早日康复");  // A pill, which the settings do not count, and two first-aid boxes, which they do.
+  Continue();
   PassDays(2);
   // Counted from the save that spending the card makes: two days, three gifts, two days. The first gift is older.
   GoBack(7);

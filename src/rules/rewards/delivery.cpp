@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "data/save_text.h"
 #include "data/unit.h"
 #include "data/xml_data.h"
 #include "rules/day_cycle.h"
@@ -36,10 +37,12 @@ bool IsCounted(std::string_view itemId) {
          std::end(kCardProducts);
 }
 
+using Goods = std::vector<std::pair<std::string, int>>;
+
 // The whole list is read first, so that a bad entry cannot leave a package half delivered.
 void BuyGiftsBag(PlayerInfo& play, const Row& bag) {
   const XmlData items(ConfigName::Auction);
-  std::vector<std::pair<std::string, int>> gifts;
+  Goods gifts;
   for (const std::string& entry : bag.List(ConfigField::Giftbag::gifts)) {
     const std::vector<std::string> parts = Split(entry, '|');
     if (parts.size() != 2 || !items.Find(parts[0])) {
@@ -47,14 +50,14 @@ void BuyGiftsBag(PlayerInfo& play, const Row& bag) {
     }
     gifts.emplace_back(parts[0], MyConvert::StringToInt(parts[1]));
   }
-  for (const auto& [itemId, num] : gifts) play.DeliverGoods(itemId, num);
+  play.DeliverGoods(gifts);
 }
 
 bool DeliverProduct(PlayerInfo& play, std::string_view id, int num) {
   const auto product = static_cast<PayType>(MyConvert::StringToInt(id));
   for (const auto& [type, itemId] : kCardProducts) {
     if (type != product) continue;
-    play.DeliverGoods(itemId, num);
+    play.DeliverGoods({{std::string(itemId), num}});
     return true;
   }
   if (product != PayType::moneygiftbag && product != PayType::hpgiftbag) return false;
@@ -67,6 +70,23 @@ bool DeliverProduct(PlayerInfo& play, std::string_view id, int num) {
     achieves.SetBuyhpgiftbagnum(Saturate(int64_t{achieves.Buyhpgiftbagnum()} + num));
   }
   return true;
+}
+
+// A day that cannot be read stays as it is: the time machine refuses it anyway.
+void AddToCollection(std::string& saveText, const Goods& goods) {
+  StateData::PlayerData day;
+  try {
+    day = BsonHelper::FromJson<StateData::PlayerData>(saveText);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  for (const auto& [itemId, num] : goods) {
+    const Text id(itemId);
+    auto entry = std::ranges::find(day.CollectData, id, &StateData::Warehouse::Itemid);
+    if (entry == day.CollectData.end()) entry = day.CollectData.insert(entry, {.Packetid = id, .Itemid = id});
+    entry->Num += static_cast<float>(num);
+  }
+  saveText = BsonHelper::ToJson(day);
 }
 
 }  // namespace
@@ -97,25 +117,25 @@ bool PlayerInfo::GetExchangeGifts(std::string_view exchangecode, std::string_vie
   return true;
 }
 
-void PlayerInfo::DeliverGoods(std::string_view itemId, int num) {
-  achieves.SetBuydata(itemId, num);
-  AddCollect(itemId, num);
-  if (!IsCounted(itemId)) deliveries_.push_back({std::string(itemId), num, savesMade_});
+void PlayerInfo::DeliverGoods(const Goods& goods) {
+  Goods uncounted;
+  for (const auto& [itemId, num] : goods) {
+    achieves.SetBuydata(itemId, num);
+    AddCollect(itemId, num);
+    if (!IsCounted(itemId)) uncounted.emplace_back(itemId, num);
+  }
+  // What the settings do not count goes into every day that the time machine can return to. Each delivery saves
+  // at once, and the file with it.
+  if (!uncounted.empty()) bankData_.Revise([&](std::string& text) { AddToCollection(text, uncounted); });
 }
 
-void PlayerInfo::GiveBackGoods(int days) {
+void PlayerInfo::TopUpCountedCards() {
   // The settings count every card bought or given and not used, also one that the returned day did not hold yet.
   for (const auto& [type, card] : kCardProducts) {
     const int held = Trunc(collect->getNum(card));
     const int counted = achieves.GetCardNum(card);
     if (held < counted) AddCollect(card, counted - held);
   }
-  // The day returned to is the one saved that many saves ago, and holds what was delivered before it.
-  for (const Delivery& delivery : deliveries_) {
-    if (delivery.savesBefore >= savesMade_ - days) AddCollect(delivery.itemId, delivery.num);
-  }
-  // From now on the time-back list begins with the state that holds all of them.
-  deliveries_.clear();
 }
 
 void PlayerInfo::ShareGetTool() {
