@@ -69,7 +69,7 @@ void ChangeValuePanel::ShowSetBackTime(Action beforeGoingBack) {
   SetText("Total", "回溯天数:");
   Open({.title = "时间机器",
         .icon = "Ui/clock",
-        .remark = "回到从前，此后发生的一切都将作废。",
+        .remark = "回到从前，此后发生的一切都将作废，\n买到和兑换来的道具除外。",
         .unit = "天",
         .limit = [] { return Player().GetBankDays(); },
         .SetTotalMoney = [this](int64_t days) { SetText("Num", std::to_string(days)); },
