@@ -1,5 +1,7 @@
 #include "data/save_files.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "core/atomic_file.h"
@@ -75,6 +77,15 @@ TEST_F(SaveFiles, AFileIsAMarkOneScrambledLineAndALineFeed) {
   EXPECT_EQ(ReadWholeFile(folder_.Path() / "Data/SaveFile.sav"), "\uFEFF\u0378\u58B5\u037E\n");
   EXPECT_EQ(ReadFileToString(MainPath()), "{家}\u0309");
   EXPECT_EQ(ReadFirstLine(MainPath()), "{家}");
+}
+
+// A save that is there but cannot be read is no missing save: the caller learns why, and the log says so.
+TEST_F(SaveFiles, AFileThatCannotBeReadFailsAndIsLogged) {
+  WriteFile(GlobalData::SavePath(), "SaveFile.sav", "{}");
+  std::filesystem::resize_file(MainPath(), std::uintmax_t{1} << 30);
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(ReadFileToString(MainPath()), std::runtime_error);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("File Load Fail"), std::string::npos);
 }
 
 TEST_F(SaveFiles, TheReplacedSaveBecomesTheBackup) {
