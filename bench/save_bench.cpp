@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/paths.h"
+#include "data/records.h"
 #include "data/save_files.h"
 #include "data/save_text.h"
 #include "data/time_back_file.h"
@@ -49,6 +50,16 @@ void AppendToTimeBackFile(benchmark::State& state) {
   for (auto _ : state) saves.list.SaveBank(saves.text);
 }
 BENCHMARK(AppendToTimeBackFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a delivery of gifts does to every day of a full list.
+void ReviseTimeBackFile(benchmark::State& state) {
+  FullFolder saves;
+  const auto readAndWrite = [](std::string& text) {
+    text = BsonHelper::ToJson(BsonHelper::FromJson<StateData::PlayerData>(text));
+  };
+  for (auto _ : state) saves.list.Revise(readAndWrite);
+}
+BENCHMARK(ReviseTimeBackFile)->Unit(benchmark::kMillisecond);
 
 void LoadTimeBackFile(benchmark::State& state) {
   FullFolder saves;
