@@ -76,8 +76,16 @@ void RWLocalFile::SaveBytes(std::vector<std::string_view> pieces, const std::str
   WriteLine(stem + ".sav", std::move(pieces), backup == Backup::Rotate ? stem + ".bank" : "");
 }
 
+bool RWLocalFile::IsHaveDirectory(const std::string& path) {
+  std::error_code missing;
+  return std::filesystem::is_directory(path, missing);
+}
+
 bool RWLocalFile::DelectFile(const std::string& path) {
-  return GlobalData::KeepsSaves() && std::filesystem::remove_all(path) > 0;
+  if (!GlobalData::KeepsSaves()) return false;
+  // A folder goes with everything in it.
+  if (IsHaveDirectory(path)) return std::filesystem::remove_all(path) > 0;
+  return std::filesystem::remove(path);
 }
 
 void RWLocalFile::DeleteIfPossible(const std::string& path) {

@@ -11,6 +11,7 @@ inline namespace TarnelTool {
 namespace RWLocalFile {
 
 bool IsHaveFile(const std::string& path);
+bool IsHaveDirectory(const std::string& path);
 
 // The text as the file has it, still scrambled, without the byte-order mark. Nothing for a missing file.
 std::optional<std::string> ReadFile(const std::string& path);

@@ -105,6 +105,16 @@ TEST_F(SaveFiles, TheReplacedSaveBecomesTheBackup) {
   EXPECT_EQ(ReadFirstLine(BackupPath()), "second");
 }
 
+TEST_F(SaveFiles, AFolderIsDeletedWithAllThatIsInIt) {
+  Save("first");
+  const std::string folder = (folder_.Path() / "Data").string();
+  EXPECT_TRUE(IsHaveDirectory(folder));
+  EXPECT_FALSE(IsHaveDirectory(MainPath()));
+  EXPECT_TRUE(DelectFile(folder));
+  EXPECT_FALSE(IsHaveDirectory(folder));
+  EXPECT_FALSE(DelectFile(folder));
+}
+
 TEST_F(SaveFiles, TheTimeBackFileIsABankDataOfTheLast31Days) {
   TimeBackFile list;
   SaveData::BankData expected;

@@ -39,7 +39,7 @@ bool Upgrade(Desk& desk, std::string_view id, double priceLimit) {
 // Taking the five in turn keeps the prices lowest and the robot best for the race.
 bool ResearchCheapest(Desk& desk, double dailyLimit) {
   RobotResearch& research = desk.play.robotManage->research();
-  if (!desk.IsOpen(ConfigId::UnLock::robotTech) || research.IsRunning()) return false;
+  if (!desk.IsOpen(ConfigId::UnLock::robotTech) || research.GetNowUpdata()) return false;
   const auto rank = [&](const auto& skill) { return std::pair(research.IsAtLastLevel(skill.Id), skill.Money); };
   const StateData::HospitalSkill skill = std::ranges::min(research.Skills(), {}, rank);
   if (skill.Money > dailyLimit * research.Describe(skill.Id).days) return false;

@@ -61,8 +61,9 @@ RobotResearch::RobotResearch(PlayerInfo& play, StateData::RobotRaceData& data)
 bool RobotResearch::IsAtLastLevel(std::string_view id) const { return list_.Skill(id).Lv >= Unit::GameEndLv; }
 
 std::optional<int> RobotResearch::DaysLeft(std::string_view id) const {
-  if (!data_.Updata || data_.Updata->Id != id) return std::nullopt;
-  return UpgradeDaysLeft(*data_.Updata, play_.GameTime());
+  const auto& running = GetNowUpdata();
+  if (!running || running->Id != id) return std::nullopt;
+  return UpgradeDaysLeft(*running, play_.GameTime());
 }
 
 int RobotResearch::GetSATLvSum() const { return SumOfLevels(data_.Skill); }
@@ -70,14 +71,14 @@ int RobotResearch::GetSATLvSum() const { return SumOfLevels(data_.Skill); }
 bool RobotResearch::IsTargetReached() const { return GetSATLvSum() / std::ssize(data_.Skill) >= Unit::GameEndLv; }
 
 bool RobotResearch::AddUpdata(std::string_view id) {
-  if (IsRunning()) return play_.shell.Refuse("尚有机器人科技正在研发中，无法开始新的研发");
+  if (GetNowUpdata()) return play_.shell.Refuse("尚有机器人科技正在研发中，无法开始新的研发");
   if (!list_.Has(id) || !play_.PayOrOfferAngelFund(list_.Skill(id).Money)) return false;
   data_.Updata = list_.BeginUpgrade(id, play_.GameTime());
   return true;
 }
 
 void RobotResearch::RefeshUpDataTeach() {
-  if (!IsRunning() || UpgradeDaysLeft(*data_.Updata, play_.GameTime()) > 0) return;
+  if (!GetNowUpdata() || UpgradeDaysLeft(*data_.Updata, play_.GameTime()) > 0) return;
   list_.LevelUp(data_.Updata->Id);
   Robots::RaiseAttribute(Robots::PlayerIn(data_.NpcRobot), AttributeOf(data_.Updata->Id));
   data_.Updata.reset();

@@ -22,7 +22,8 @@ class RobotResearch {
   const std::vector<StateData::HospitalSkill>& Skills() const { return data_.Skill; }
   const TechnologySpec& Describe(std::string_view id) const { return list_.Describe(id); }
   bool IsAtLastLevel(std::string_view id) const;
-  bool IsRunning() const { return data_.Updata.has_value(); }
+  // The research under way, if any.
+  const Nullable<StateData::UpdateSATDate>& GetNowUpdata() const { return data_.Updata; }
 
   // Nothing unless this is the technology being researched.
   std::optional<int> DaysLeft(std::string_view id) const;

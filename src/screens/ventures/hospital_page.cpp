@@ -182,7 +182,7 @@ void HospitalPanel::RefreshLaboratory() {
           fmt::format("唤醒进度:{}/{}", research.GetSATLvSum(), std::ssize(research.Skills()) * Unit::GameEndLv));
   SetText("techRobatBtn/status",
           isOpen ? LaboratoryStatus(research) : unlocks.GetOpenPlayTime(ConfigId::UnLock::robotTech));
-  Child("techRobatBtn").Set("isIdle", isOpen && !research.IsRunning() && !research.IsTargetReached());
+  Child("techRobatBtn").Set("isIdle", isOpen && !research.GetNowUpdata() && !research.IsTargetReached());
 }
 
 void HospitalPanel::RefreshCurScore() {

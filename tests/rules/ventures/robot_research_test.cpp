@@ -23,7 +23,7 @@ TEST_F(RobotResearchTest, ALevelTakesItsDaysAndRaisesThePriceAndOneAttribute) {
   EXPECT_EQ(Research().DaysLeft("1"), std::nullopt);
 
   SkipDays(1);
-  EXPECT_FALSE(Research().IsRunning());
+  EXPECT_FALSE(Research().GetNowUpdata());
   EXPECT_EQ(levels, 1);
   EXPECT_EQ(Research().Skills()[1], (StateData::HospitalSkill{"2", 1, 13545}));
   Robots::Robot& robot = play->robotManage->GetplayerData();
