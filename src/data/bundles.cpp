@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "data/paths.h"
+#include "data/save_files.h"
 #include "data/scramble.h"
 #include "data/xml_data.h"
 
@@ -54,11 +55,26 @@ uint32_t TakeNumber(std::string_view& rest) {
 
 std::string_view TakeText(std::string_view& rest) { return Take(rest, TakeNumber(rest)); }
 
+Bundle ReadUnscrambled(std::string_view bytes) {
+  std::string_view rest = bytes;
+  if (Take(rest, kSignature.size()) != kSignature) Fail("this is not a bundle");
+  const uint32_t checksum = TakeNumber(rest);
+  const std::string_view body = rest;
+
+  Bundle bundle;
+  while (!rest.empty()) {
+    const std::string_view name = TakeText(rest);
+    bundle.texts.emplace(name, TakeText(rest));
+  }
+  if (checksum != Checksum(body)) Fail("the bundle is damaged");
+  return bundle;
+}
+
 Bundle DecryptAssetBundle(const std::string& path) {
-  std::optional<std::string> bytes = ReadWholeFile(path);
+  const std::optional<std::string> bytes = RWLocalFile::ReadFileTobyte(path);
   if (!bytes) Fail("{}: the bundle is missing", path);
   try {
-    return Bundle::Unpack(std::move(*bytes));
+    return ReadUnscrambled(*bytes);
   } catch (const std::runtime_error& error) {
     Fail("{}: {}", path, error.what());
   }
@@ -87,18 +103,7 @@ std::string Bundle::Pack() const {
 
 Bundle Bundle::Unpack(std::string bytes) {
   OtherTool::Decrypt(bytes);
-  std::string_view rest = bytes;
-  if (Take(rest, kSignature.size()) != kSignature) Fail("this is not a bundle");
-  const uint32_t checksum = TakeNumber(rest);
-  const std::string_view body = rest;
-
-  Bundle bundle;
-  while (!rest.empty()) {
-    const std::string_view name = TakeText(rest);
-    bundle.texts.emplace(name, TakeText(rest));
-  }
-  if (checksum != Checksum(body)) Fail("the bundle is damaged");
-  return bundle;
+  return ReadUnscrambled(bytes);
 }
 
 const Bundle& ABLoad::LoadAssetBundles(const std::string& path) {

@@ -21,6 +21,16 @@ void WriteLine(const std::string& path, std::vector<std::string_view> pieces, co
   ReplaceFile(path, pieces, backupPath);
 }
 
+// The caller learns why, and decides whether the game can go on without the file.
+std::optional<std::string> ReadLogged(const std::string& path) {
+  try {
+    return ReadWholeFile(path);
+  } catch (const std::exception&) {
+    Log::Error("File Load Fail");
+    throw;
+  }
+}
+
 }  // namespace
 
 bool RWLocalFile::IsHaveFile(const std::string& path) {
@@ -31,15 +41,15 @@ bool RWLocalFile::IsHaveFile(const std::string& path) {
 
 std::optional<std::string> RWLocalFile::ReadFile(const std::string& path) {
   if (!IsHaveFile(path)) return std::nullopt;
-  std::optional<std::string> bytes;
-  try {
-    bytes = ReadWholeFile(path);
-  } catch (const std::exception&) {
-    // The caller learns why, and decides whether the game can go on without the file.
-    Log::Error("File Load Fail");
-    throw;
-  }
+  std::optional<std::string> bytes = ReadLogged(path);
   if (bytes && bytes->starts_with(kByteOrderMark)) bytes->erase(0, kByteOrderMark.size());
+  return bytes;
+}
+
+// Bundles ship with the game, so they are read whether or not this game keeps saves.
+std::optional<std::string> RWLocalFile::ReadFileTobyte(const std::string& path) {
+  std::optional<std::string> bytes = ReadLogged(path);
+  if (bytes) OtherTool::Decrypt(*bytes);
   return bytes;
 }
 

@@ -16,6 +16,9 @@ bool IsHaveDirectory(const std::string& path);
 // The text as the file has it, still scrambled, without the byte-order mark. Nothing for a missing file.
 std::optional<std::string> ReadFile(const std::string& path);
 
+// The whole file unscrambled byte by byte, as bundles are shipped. Nothing for a missing file.
+std::optional<std::string> ReadFileTobyte(const std::string& path);
+
 // The unscrambled text, in which the closing line feed has become one stray character.
 std::optional<std::string> ReadFileToString(const std::string& path);
 
