@@ -165,6 +165,7 @@ TEST_F(Clock, OverlappingFiringsLoseNothingWhileTheMainThreadSchedules) {
   clock_.InvokeLoop(owner_, Note('r'), 10, 10);
   {
     std::vector<std::jthread> timers;
+    timers.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i) {
       timers.emplace_back([&] {
         for (int firing = 0; firing < kFirings; ++firing) clock_.ThreadRun();

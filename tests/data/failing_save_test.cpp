@@ -25,7 +25,8 @@ bool Fails(std::string_view call) {
 
 }  // namespace
 
-// The linker sends this program's calls through these (see tests/CMakeLists.txt).
+// The linker sends this program's calls through these (see tests/CMakeLists.txt), and its --wrap gives their names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 ssize_t __real_write(int file, const void* bytes, size_t count);
 int __real_fsync(int file);
@@ -42,6 +43,7 @@ int __wrap_close(int file) { return __real_close(file) != 0 || Fails("close") ? 
 int __wrap_link(const char* from, const char* to) { return Fails("link") ? -1 : __real_link(from, to); }
 int __wrap_rename(const char* from, const char* to) { return Fails("rename") ? -1 : __real_rename(from, to); }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace jiaye {
 namespace {

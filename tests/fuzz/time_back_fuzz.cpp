@@ -16,6 +16,7 @@ namespace {
 
 std::vector<std::string> Texts(const TimeBackFile& file) {
   std::vector<std::string> texts;
+  texts.reserve(file.Count());
   for (int i = 0; i < file.Count(); ++i) texts.push_back(file.TextAt(i));
   return texts;
 }

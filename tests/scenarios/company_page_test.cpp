@@ -53,7 +53,7 @@ class CompanyPageScenario : public Scenario {
 
   std::string Refusal(std::string_view button) {
     Click(button);
-    const std::string text = Dialog();
+    std::string text = Dialog();
     Choose("确定");
     return text;
   }

@@ -40,7 +40,7 @@ class RaceScenario : public Scenario {
   // What one of the two buttons of the bottom bar says.
   std::string AskAbout(const std::string& stake) {
     Click("InvestPanel/Bottom/Robotbtn/btns/" + stake);
-    const std::string answer = Dialog();
+    std::string answer = Dialog();
     DismissDialogs();
     return answer;
   }

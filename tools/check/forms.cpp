@@ -54,7 +54,7 @@ Form Forms::Whole(int least, int most) { return Between(least, most, "whole numb
 Form Forms::Real(double least, double most) { return Between(least, most, "number"); }
 
 Form Forms::OneOf(std::vector<std::string_view> choices) {
-  return [=](const std::string& text) {
+  return [choices = std::move(choices)](const std::string& text) {
     if (!Contains(choices, text)) Fail("\"{}\" is not a value that the game knows", text);
   };
 }
@@ -74,7 +74,7 @@ Form Forms::RangeOf(Form number) {
 }
 
 Form Forms::ListOf(Form entry, int least, int most) {
-  return [=](const std::string& text) {
+  return [entry = std::move(entry), least, most](const std::string& text) {
     const std::vector<std::string> entries = Split(text, ';');
     if (std::ssize(entries) < least) Fail("needs {} entries", least);
     if (std::ssize(entries) > most) Fail("has more than {} entries", most);
@@ -83,7 +83,7 @@ Form Forms::ListOf(Form entry, int least, int most) {
 }
 
 Form Forms::Tuple(std::vector<Form> pieces) {
-  return [=](const std::string& text) {
+  return [pieces = std::move(pieces)](const std::string& text) {
     const std::vector<std::string> texts = Split(text, '|');
     if (texts.size() != pieces.size()) Fail("\"{}\" should be {} pieces joined by |", text, pieces.size());
     for (size_t i = 0; i < texts.size(); ++i) pieces[i](texts[i]);
@@ -91,7 +91,7 @@ Form Forms::Tuple(std::vector<Form> pieces) {
 }
 
 Form Forms::Either(std::string_view word, Form form) {
-  return [=](const std::string& text) {
+  return [word, form = std::move(form)](const std::string& text) {
     if (text != word) form(text);
   };
 }

@@ -43,7 +43,8 @@ void Inspection::ReadRecipes(const std::string& path) {
     const std::string name(recipe.substr(0, recipe.find(' ')));
     const auto [twin, isNew] = namesByLook.emplace(ReplaceAll(recipe.substr(name.size()), " ", ""), name);
     if (!isNew) ReportFile(path, fmt::format("{} looks the same as {}", name, twin->second));
-    if (!icons_.insert(folder + "/" + name).second) ReportFile(path, fmt::format("{} has two recipes", name));
+    if (!icons_.insert(fmt::format("{}/{}", folder, name)).second)
+      ReportFile(path, fmt::format("{} has two recipes", name));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 
 #include "app/application.h"
+#include "core/backwards.h"
 #include "core/date.h"
 #include "core/log.h"
 #include "core/random.h"
@@ -159,7 +160,7 @@ void Driver::Release() {
 
 void Driver::Choose(std::string_view caption) {
   const std::vector<NamedObject> shown = ListShown({});
-  for (const NamedObject& entry : shown | std::views::reverse) {
+  for (const NamedObject& entry : Backwards(shown)) {
     if (qobject_cast<Pressable*>(&ItemOf(*entry.object)) && TextOf(*entry.object) == caption) {
       return Tap(Aim(*entry.object));
     }

@@ -36,9 +36,10 @@ Driver::Options ReadOptions(const std::vector<std::string>& arguments) {
     const std::string& name = *argument;
     if (name == "--sandbox") {
       options.isSandbox = true;
-    } else if (++argument == arguments.end()) {
-      Fail("{}", kUsage);
-    } else if (name == "--data-dir") {
+      continue;
+    }
+    if (++argument == arguments.end()) Fail("{}", kUsage);
+    if (name == "--data-dir") {
       options.dataFolder = std::filesystem::absolute(*argument);
     } else if (name == "--seed") {
       Scan(*argument, options.seed);

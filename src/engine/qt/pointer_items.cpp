@@ -5,6 +5,7 @@
 
 #include <QCursor>
 
+#include "core/backwards.h"
 #include "engine/qt/scene_tree.h"
 
 namespace jiaye {
@@ -21,7 +22,7 @@ QQuickItem* TakerAt(QQuickItem& item, QPointF point) {
   if (item.clip() && !isInside) return nullptr;
   QList<QQuickItem*> children = item.childItems();
   std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (QQuickItem* child : children | std::views::reverse) {
+  for (QQuickItem* child : Backwards(children)) {
     if (QQuickItem* taker = TakerAt(*child, point)) return taker;
   }
   return isInside && item.acceptedMouseButtons() && !item.inherits("QQuickText") ? &item : nullptr;

@@ -1,7 +1,6 @@
 #include "screens/shell/message_popup.h"
 
-#include <ranges>
-
+#include "core/backwards.h"
 #include "rules/journal/message_log.h"
 #include "rules/player_info.h"
 #include "screens/shell/game_center.h"
@@ -20,7 +19,7 @@ void MessagePanel::ShowView() {
 
 void MessagePanel::RefreshView() {
   rows_.HideAll();
-  for (const StateData::MessageData& message : Player().message->message() | std::views::reverse) {
+  for (const StateData::MessageData& message : Backwards(Player().message->message())) {
     Label(rows_.Instantiate().GetSceneObject()).SetText(MessageManage::MessageToString(message));
   }
 }

@@ -134,7 +134,7 @@ void SaleRoom::ResetNpc() {
 
 void SaleRoom::InitAutionInfo(const StateData::AuctionitemData& lot) const {
   const Collectible& item = ItemOf(lot);
-  SetText("AuctionInfo/tip/Text", fmt::format("第{}件拍卖品", Unit::NumUnit.at(static_cast<size_t>(shownLot_ + 1))));
+  SetText("AuctionInfo/tip/Text", fmt::format("第{}件拍卖品", Unit::NumUnit.at(static_cast<size_t>(shownLot_) + 1)));
   SetText("AuctionInfo/info/name", item.name);
   SetText("AuctionInfo/info/info", item.Caption(item.desc));
   SetText("AuctionInfo/info/price", "起拍价:" + ToolExent::ToUnitString(Player().auction->StartPrice(lot)));
