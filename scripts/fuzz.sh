@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer and runs each for SECONDS, several at a time. Prints one line per
 # target, and fails if any target found an input that breaks its reader; the input is kept in build-fuzz/findings.
-# scripts/fuzz.sh [SECONDS]
+# scripts/fuzz.sh [SECONDS]. FUZZ_JOBS says how many run at once, half as many as there are processors if unset.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
@@ -39,7 +39,7 @@ fuzz_one() {
 mkdir -p "$folder/logs"
 targets=()
 for program in "$folder"/bin/fuzz-*; do targets+=("${program##*/fuzz-}"); done
-jobs=$(( ($(nproc) + 1) / 2 ))
+jobs=${FUZZ_JOBS:-$((($(nproc) + 1) / 2))}
 failed=0
 for ((first = 0; first < ${#targets[@]}; first += jobs)); do
   pids=()
