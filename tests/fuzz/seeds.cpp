@@ -7,13 +7,19 @@
 #include <QSettings>
 
 #include "core/text.h"
+#include "data/bundles.h"
 #include "data/paths.h"
 #include "data/records.h"
 #include "data/save_files.h"
 #include "data/save_text.h"
 #include "data/time_back_file.h"
 #include "fuzz/fuzz.h"
+#include "fuzz/silent_shell.h"
 #include "host/ledger.h"
+#include "rules/day_cycle.h"
+#include "rules/new_game.h"
+#include "rules/player_info.h"
+#include "rules/rewards/achievements.h"
 #include "support/sample_save.h"
 #include "support/temp_folder.h"
 
@@ -22,6 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using BsonHelper::ToJson;
+
+void WriteText(const fs::path& path, std::string_view text) { Fuzz::PutFile(path.string(), text); }
 
 void WriteSaves(const fs::path& seeds) {
   RWLocalFile::SaveString(ToJson(SaveData::PlayerData()), seeds / "game_save", "new");
@@ -39,6 +47,26 @@ void WriteSaves(const fs::path& seeds) {
   RWLocalFile::WriteFile(seeds / "time_back", "whole.sav", R"({"Data":["{ \"_t\" : \"PlayerData\" }"]})");
 }
 
+// A new game as the game saves it, and the same a month later.
+void WriteGames(const fs::path& seeds) {
+  LoadTables(CommonTables());
+  LoadTables(DifficultyTables(DifficultyMode::Easy));
+  const TempFolder folder;
+  GlobalData::SetDataFolder(folder.Path().string());
+  Fuzz::SilentShell shell;
+  AchievesManage achievements(shell);
+  const std::unique_ptr<PlayerInfo> play = InitPlayerInfo(shell, achievements);
+  achievements.setPlayInfo(*play);
+  const auto save = [&](std::string_view name) {
+    play->SaveData();
+    fs::copy_file(GlobalData::SaveFilePath(FileName::SaveFile), seeds / "game_save" / fmt::format("{}.sav", name));
+    WriteText(seeds / "game_load" / name, *RWLocalFile::ReadFileToString(GlobalData::SaveFilePath(FileName::SaveFile)));
+  };
+  save("new-game");
+  for (int day = 0; day < 30; ++day) play->day->GOToNextDay();
+  save("a-month-on");
+}
+
 void CopyFiles(const fs::path& from, std::string_view extension, const fs::path& to) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
     if (entry.path().extension() != extension) continue;
@@ -46,8 +74,6 @@ void CopyFiles(const fs::path& from, std::string_view extension, const fs::path&
     fs::copy_file(entry.path(), to / ReplaceAll(name, "/", "-"), fs::copy_options::overwrite_existing);
   }
 }
-
-void WriteText(const fs::path& path, std::string_view text) { Fuzz::PutFile(path.string(), text); }
 
 void WriteHostFiles(const fs::path& seeds) {
   {
@@ -82,11 +108,13 @@ int main(int argc, char** argv) {
   }
   const fs::path seeds = argv[1];
   fs::remove_all(seeds);
-  for (const char* target : {"game_save", "settings_save", "time_back", "bundle", "table", "preferences", "ledger",
-                             "payment", "gift", "age_answer"}) {
+  for (const char* target : {"game_save", "game_load", "settings_save", "time_back", "bundle", "table", "preferences",
+                             "ledger", "payment", "gift", "age_answer"}) {
     fs::create_directories(seeds / target);
   }
   WriteSaves(seeds);
+  GlobalData::SetAssetFolder(argv[2]);
+  WriteGames(seeds);
   CopyFiles(argv[2], ".ab", seeds / "bundle");
   CopyFiles(argv[3], ".xml", seeds / "table");
   WriteHostFiles(seeds);
