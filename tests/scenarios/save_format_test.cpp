@@ -30,7 +30,8 @@ class RecordKinds {
   template <SavedRecord Record>
   void Walk(const Record& record) {
     kinds.emplace(Record::kName);
-    record.WithMembers([this](const auto&... members) { (Walk(members), ...); });
+    // A record without members would leave an explicit capture of this unused.
+    record.WithMembers([&](const auto&... members) { (Walk(members), ...); });
   }
 
   std::set<std::string> kinds;
