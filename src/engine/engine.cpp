@@ -115,6 +115,7 @@ int Engine::Run() {
 
 void Engine::Frame(int milliseconds) {
   State& state = *state_;
+  TextField::FinishComposition();
   state.FinishFrame();  // Input handlers ran since the last frame.
   state.deltaTime = static_cast<float>(milliseconds) / 1000;
   TickManage::Pump();

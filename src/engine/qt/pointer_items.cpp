@@ -7,6 +7,7 @@
 
 #include "core/backwards.h"
 #include "engine/qt/scene_tree.h"
+#include "engine/qt/text_field.h"
 
 namespace jiaye {
 namespace {
@@ -46,7 +47,11 @@ void Pressable::mouseMoveEvent(QMouseEvent* event) {
 
 void Pressable::mouseReleaseEvent(QMouseEvent* event) {
   SetPressed(false);
-  if (isInteractable_ && contains(event->position())) Report(Phase::Click);
+  if (!isInteractable_ || !contains(event->position())) return;
+  // What the player was composing reaches its field before the click is answered, as the input method commits it.
+  TextField::AfterComposition([self = QPointer(this)] {
+    if (self) self->Report(Phase::Click);
+  });
 }
 
 void Pressable::mouseUngrabEvent() { SetPressed(false); }

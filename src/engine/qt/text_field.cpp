@@ -1,13 +1,19 @@
 #include "engine/qt/text_field.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include <private/qguiapplication_p.h>
 
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 
 #include "engine/qt/pointer_items.h"
 #include "engine/qt/scene_tree.h"
@@ -15,9 +21,29 @@
 namespace jiaye {
 namespace {
 
+// Long enough for the input method to answer over its bus, short enough that the player does not feel the wait.
+constexpr int kFramesForCommit = 12;
+// Space is the commit key of pinyin and of most input methods that compose. X and Wayland both name a key by its
+// keysym and by its place on the keyboard, which is the Linux key code of space and eight more.
+constexpr quint32 kSpaceKeysym = 0x20;
+constexpr quint32 kSpaceKeycode = 65;
+
 std::vector<TextField*>& Fields() {
   static std::vector<TextField*> fields;
   return fields;
+}
+
+// What waits for the input method to commit on its key. Only one field has the keyboard at a time.
+struct AwaitedCommit {
+  QPointer<QQuickItem> input;
+  QVariant textBefore;
+  std::vector<Action> then;
+  int framesLeft = kFramesForCommit;
+};
+
+std::optional<AwaitedCommit>& Awaited() {
+  static std::optional<AwaitedCommit> awaited;
+  return awaited;
 }
 
 }  // namespace
@@ -55,6 +81,45 @@ void TextField::Commit() {
   }
 }
 
+void TextField::AfterComposition(Action then) {
+  if (!Awaited()) {
+    const auto composing = std::ranges::find_if(Fields(), [](const TextField* field) {
+      return field->input_ && field->input_->hasActiveFocus() && field->IsComposing();
+    });
+    if (composing == Fields().end() || !(*composing)->PressCommitKey()) return then();
+  }
+  Awaited()->then.push_back(std::move(then));
+}
+
+void TextField::FinishComposition() {
+  std::optional<AwaitedCommit>& awaited = Awaited();
+  if (!awaited) return;
+  const QQuickItem* input = awaited->input;
+  const bool isCommitted =
+      input && input->property("preeditText").toString().isEmpty() && input->property("text") != awaited->textBefore;
+  if (!isCommitted && --awaited->framesLeft > 0) return;
+  const std::vector<Action> waiting = std::move(awaited->then);
+  awaited.reset();
+  for (const Action& then : waiting) then();
+}
+
+// The key goes to the input method as the platform hands it the player's keys, with the codes that it reads. True
+// when the input method took it.
+bool TextField::PressCommitKey() {
+  QPlatformInputContext* context = QGuiApplicationPrivate::platformIntegration()->inputContext();
+  if (!context || !context->isValid()) return false;
+  Awaited() = AwaitedCommit{.input = input_, .textBefore = input_->property("text")};
+  const auto press = [context](QEvent::Type type) {
+    const QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, kSpaceKeycode, kSpaceKeysym, 0, QStringLiteral(" "));
+    return context->filterEvent(&key);
+  };
+  const bool isTaken = press(QEvent::KeyPress);
+  press(QEvent::KeyRelease);
+  if (isTaken && Awaited()->framesLeft > 0) return true;
+  Awaited().reset();
+  return false;
+}
+
 void TextField::FollowAll() {
   for (TextField* field : std::vector(Fields())) field->Follow();
 }
@@ -71,6 +136,11 @@ bool TextField::LetGo(QQuickItem* focusItem) {
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
   if (watched != input_ || event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
+  // The commit key came back: the input method let it pass, and the field must not take it for a space.
+  if (key == Qt::Key_Space && Awaited() && Awaited()->input == input_) {
+    Awaited()->framesLeft = 0;
+    return true;
+  }
   // While something is being composed, Enter belongs to the input method.
   if ((key != Qt::Key_Return && key != Qt::Key_Enter) || IsComposing() || !onEnter.HasListeners()) return false;
   SceneTree::HandleInput([this] { onEnter.Raise(); });

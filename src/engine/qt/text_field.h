@@ -26,6 +26,11 @@ class TextField : public QQuickItem {
 
   // Hands whatever is still being composed to the field, as the input method would commit it.
   void Commit();
+  // Runs then once the field that has the keyboard holds what the player is composing in it: at once when nothing
+  // is being composed, or a few frames later when the input method commits it on its own key.
+  static void AfterComposition(Action then);
+  // Once a frame: runs what waits for a composition once the input method has committed it, or has taken too long.
+  static void FinishComposition();
 
   // Enter, when nothing is being composed.
   Event<> onEnter;
@@ -46,6 +51,7 @@ class TextField : public QQuickItem {
   void Follow();
   bool IsInFront() const;
   bool IsComposing() const;
+  bool PressCommitKey();
   void SetFocus(bool hasFocus);
   void TellInputMethod();
 
