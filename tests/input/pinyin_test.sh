@@ -79,15 +79,12 @@ at() {
 
 shot() { [[ -z $shots ]] || import -window root "$shots/$1.png"; }
 
-# Pictures of the field, and of the middle of the window where popups and notices stand.
+# Pictures of the field, and of a corner of the window that every popup and notice darkens.
 grab_field() {
   local -a r=(${rect[CodePanel/Code]})
   import -window "$window" -crop "${r[2]}x${r[3]}+${r[0]}+${r[1]}" +repage "$1"
 }
-grab_middle() {
-  local -a r=(${rect[CodePanel/Code]})
-  import -window "$window" -crop "${r[2]}x$((r[3] * 6))+${r[0]}+$((r[1] - r[3] * 3))" +repage "$1"
-}
+grab_corner() { import -window "$window" -crop 40x40+0+0 +repage "$1"; }
 # More than a blinking caret tells two pictures apart.
 differs() {
   local pixels
@@ -159,12 +156,12 @@ done
 has_fcitx5 || fail "fcitx5 does not start: $(tail -1 "$work/fcitx5.log")"
 
 passed=0
-# One run of the game at one window size: the code of "space and Enter", then the click during a composition.
-play() {
-  local size=$1 width=${1%x*} height=${1#*x}
-  local line path x y
+# A new run of the game on a fresh copy of the save, at one window size, with the gift-code popup open and pinyin on.
+open_popup() {
+  local size=$1 width=${1%x*} height=${1#*x} path x y w h
+  [[ -s $work/layout-$size.txt ]] || layout "$size" >"$work/layout-$size.txt"
   rect=()
-  while read -r path x y w h; do rect[$path]="$x $y $w $h"; done < <(layout "$size")
+  while read -r path x y w h; do rect[$path]="$x $y $w $h"; done <"$work/layout-$size.txt"
   ((${#rect[@]} == 5)) || fail "the driver does not find the gift-code popup at $size"
 
   rm -rf "$work/game" && cp -r "$work/prepared" "$work/game"
@@ -175,13 +172,26 @@ play() {
   sleep 3.5
   at StartScene/btnContinue 1.5
   at HomeFrame/Buttons/btnStoreroom
+  grab_corner "$work/uncovered.png"
   at btnCode
   grab_field "$work/empty.png"
-  shot "$size-empty"
-
   xdotool key ctrl+space
   sleep 0.3
   [[ $(fcitx5-remote) == 2 ]] || fail "ctrl+space does not switch fcitx5 to pinyin at $size"
+}
+
+# Ends the game, whose save then holds all that it did.
+close_game() {
+  kill "${started[-1]}"
+  wait "${started[-1]}" 2>/dev/null || true
+  unset 'started[-1]'
+}
+
+# One run of the game at one window size: the code of "space and Enter", then the click during a composition.
+play() {
+  local size=$1 width=${1%x*} height=${1#*x}
+  open_popup "$size"
+  shot "$size-empty"
   typed caiyuangua
   shot "$size-composition"
   local -a field=(${rect[CodePanel/Code]}) box
@@ -222,7 +232,6 @@ play() {
   at btnCode
   xdotool key Return
   sleep 0.8
-  grab_middle "$work/refused-empty.png"
   shot "$size-notice"
   typed kaiye
   xdotool key space BackSpace
@@ -233,19 +242,16 @@ play() {
   grab_field "$work/after-notice.png"
   differs "$work/empty.png" "$work/after-notice.png" && fail "keys typed under the notice change the field at $size"
 
-  # With a composition still open, the button takes it rather than an empty field, and the candidates close.
-  typed kaiyedaji
+  # With a composition still open, the button sends what space would commit, and the candidates close.
+  typed miaoshouhuichun
   [[ $(candidates) ]] || fail "no composition before the click at $size"
   at CodePanel/back 1.2
   [[ -z $(candidates) ]] || fail "the candidate window stays open over the answer at $size"
-  grab_middle "$work/answer.png"
   shot "$size-clicked"
-  differs "$work/refused-empty.png" "$work/answer.png" || fail "a click during a composition sends an empty code"
-  xdotool key Escape
-  sleep 0.8
+  grep -q '妙手回春' "$work/game/Host/Ledger.json" || fail "a click during a composition does not redeem 妙手回春 at $size"
 
   # What the input method commits is what the button sends.
-  xdotool key ctrl+a BackSpace
+  at btnCode
   typed xuezhongsongtan
   xdotool key space
   sleep 0.3
@@ -254,12 +260,32 @@ play() {
   shot "$size-final"
   grep -q '雪中送炭' "$work/game/Host/Ledger.json" || fail "the button does not redeem 雪中送炭 at $size"
 
-  kill "${started[-1]}"
-  wait "${started[-1]}" 2>/dev/null || true
+  close_game
   in_storeroom "$work/game" 牛市卡 || fail "the goods of 财源广进 are not in the save at $size"
   ((++passed))
 }
 
+# The same code in a new save, sent by a click while it is still composing: the button sends it as space would
+# commit it, once, and the candidate window closes with the popup.
+click_while_composing() {
+  local size=$1
+  open_popup "$size"
+  typed caiyuanguangjin
+  [[ $(candidates) ]] || fail "no composition before the click at $size"
+  shot "$size-composing-code"
+  at CodePanel/back 1.2
+  shot "$size-sent-while-composing"
+  [[ -z $(candidates) ]] || fail "the candidate window stays open after the click at $size"
+  grep -q '财源广进' "$work/game/Host/Ledger.json" || fail "a click during the composition does not redeem 财源广进 at $size"
+  # A second answer to the one click would open the notice that the code has been used.
+  grab_corner "$work/after-click.png"
+  differs "$work/uncovered.png" "$work/after-click.png" && fail "the popup or a notice stays over the storeroom at $size"
+  close_game
+  in_storeroom "$work/game" 牛市卡 || fail "the goods of 财源广进 sent by a click are not in the save at $size"
+  ((++passed))
+}
+
 play 540x960
+click_while_composing 540x960
 play 1080x2400
 echo "$passed passed, 0 failed"
