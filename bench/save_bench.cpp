@@ -51,16 +51,6 @@ void AppendToTimeBackFile(benchmark::State& state) {
 }
 BENCHMARK(AppendToTimeBackFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What a delivery of gifts does to every day of a full list.
-void ReviseTimeBackFile(benchmark::State& state) {
-  FullFolder saves;
-  const auto readAndWrite = [](std::string& text) {
-    text = BsonHelper::ToJson(BsonHelper::FromJson<StateData::PlayerData>(text));
-  };
-  for (auto _ : state) saves.list.Revise(readAndWrite);
-}
-BENCHMARK(ReviseTimeBackFile)->Unit(benchmark::kMillisecond);
-
 void LoadTimeBackFile(benchmark::State& state) {
   FullFolder saves;
   for (auto _ : state) saves.list.LoadBank();

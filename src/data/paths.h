@@ -10,6 +10,7 @@ namespace FileName {
 constexpr std::string_view SaveFile = "SaveFile";
 constexpr std::string_view SettingFile = "SettingFile";
 constexpr std::string_view BankFile = "BankFile";
+constexpr std::string_view DeliveryFile = "DeliveryFile";
 }  // namespace FileName
 
 // Where the game's files are.

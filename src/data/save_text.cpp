@@ -156,8 +156,10 @@ Record BsonHelper::FromJson(std::string_view text) {
 template std::string BsonHelper::ToJson(const SaveData::PlayerData&);
 template std::string BsonHelper::ToJson(const SaveData::BankData&);
 template std::string BsonHelper::ToJson(const SaveData::Achieves&);
+template std::string BsonHelper::ToJson(const SaveData::DeliveryData&);
 template SaveData::PlayerData BsonHelper::FromJson(std::string_view);
 template SaveData::BankData BsonHelper::FromJson(std::string_view);
 template SaveData::Achieves BsonHelper::FromJson(std::string_view);
+template SaveData::DeliveryData BsonHelper::FromJson(std::string_view);
 
 }  // namespace jiaye

@@ -118,14 +118,6 @@ void TimeBackFile::SaveBank(std::string_view text) {
   Write(snapshots_);
 }
 
-void TimeBackFile::Revise(const std::function<void(std::string& text)>& change) {
-  for (int index = 0; index < Count(); ++index) {
-    std::string text = TextAt(index);
-    change(text);
-    snapshots_[index] = Encode(text);
-  }
-}
-
 void TimeBackFile::DeleteBank() {
   try {
     if (!RWLocalFile::DelectFile(FilePath())) Log::Info("NoBank");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +16,6 @@ class TimeBackFile {
   // Drops the oldest text if there are more than Unit::MaxBankDay, adds this one and writes the file.
   // A failure to write throws, but the text stays in the list.
   void SaveBank(std::string_view text);
-
-  // Lets `change` rewrite every text. The file follows with the next SaveBank.
-  void Revise(const std::function<void(std::string& text)>& change);
 
   // Empties the list and leaves the file.
   void Clear() { snapshots_.clear(); }

@@ -67,6 +67,7 @@ PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, Date firs
   setting.AwardAttention = true;
   achieves.ResetTimeBackTimes();
   TimeBackFile::DeleteBank();
+  CatchUpCounters();
   NewGameAddCollect();
   ShareGetTool();
 }

@@ -11,6 +11,7 @@
 #include "core/registry.h"
 #include "data/records.h"
 #include "data/time_back_file.h"
+#include "rules/rewards/delivery_book.h"
 #include "rules/rewards/order_book.h"
 #include "rules/shell.h"
 
@@ -138,8 +139,9 @@ class PlayerInfo : public BaseInter, public GameState {
   // Delivers a paid order at most once. The first save that works confirms it to the platform.
   bool TakeOrder(std::string_view id, const Payment& payment);
   bool GetExchangeGifts(std::string_view exchangecode, std::string_view num);
-  // Puts what was bought or given into the collection, where no time-back can take it away.
-  void DeliverGoods(const std::vector<std::pair<std::string, int>>& goods);
+  // Enters what was bought or given in the book of deliveries, puts it into the collection and saves. From then on no
+  // load, restore or time-back can take it away.
+  void Deliver(std::string_view orderId, const Parcel& parcel);
   void ShareGetTool();
   void NewGameAddCollect();
   bool IsFirstpackage() const;
@@ -186,6 +188,20 @@ class PlayerInfo : public BaseInter, public GameState {
   void LookAD();
   // After a time-back, gives back the cards that the settings count and the day returned to did not yet hold.
   void TopUpCountedCards();
+  // A delivery without the save.
+  void Receive(std::string_view orderId, const Parcel& parcel);
+  void Unpack(const Parcel& parcel);
+  // Gives a game just read from this save text what was delivered after the text was written, and sets the
+  // settings' counters to those of the text plus what those deliveries added. False, with nothing changed, for a text
+  // that the book does not know.
+  bool CatchUpDeliveries(std::string_view saveText);
+  // The same for the counters alone, before a new game replaces the main save: a delivery that the last game did
+  // not live to save still counts.
+  void CatchUpCounters();
+  // A time-back, less the time cards that paid for it.
+  bool GoBack(int days, float cardsSpent, int countedSpent);
+  // Logs a failure, so that the files after this one still get their turn.
+  static bool TryToWrite(const Action& write);
 
   double flowMoney_ = 0;
   double historyMaxflowmoney_ = 0;

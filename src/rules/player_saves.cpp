@@ -50,17 +50,6 @@ std::unique_ptr<Manager> LoadOrBegin(PlayerInfo& play, const Nullable<Record>& r
   return record ? std::make_unique<Manager>(play, *record) : std::make_unique<Manager>(play);
 }
 
-// Logs a failure, so that the files after this one still get their turn.
-bool TryToWrite(const Action& write) {
-  try {
-    write();
-    return true;
-  } catch (const std::exception& error) {
-    Log::Error(fmt::format("cannot save: {}", error.what()));
-    return false;
-  }
-}
-
 bool TryToRead(Shell& shell, const Action& readSnapshot) {
   try {
     readSnapshot();
@@ -72,6 +61,16 @@ bool TryToRead(Shell& shell, const Action& readSnapshot) {
 }
 
 }  // namespace
+
+bool PlayerInfo::TryToWrite(const Action& write) {
+  try {
+    write();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("cannot save: {}", error.what()));
+    return false;
+  }
+}
 
 DifficultyMode PlayerInfo::SavedDifficulty(std::string_view saveText) { return ReadSave(saveText).Nowdiff; }
 
@@ -85,6 +84,7 @@ PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, std::stri
     day->ChangADaySpeed(DayCycle::kFasterSpeed);
   }
   bankData_.LoadBank();
+  CatchUpDeliveries(saveText);
   ShareGetTool();
 }
 
@@ -185,7 +185,11 @@ void PlayerInfo::SaveData() {
   if (IsOver()) return;
   const std::string text = BsonHelper::ToJson(MakeRecord());
 
-  bool isSaved = TryToWrite([&] {
+  // The book comes first: a save that it does not know is taken to hold every delivery, so a save written before the
+  // book that names it could not be told from one that holds the delivery.
+  achieves.deliveries.NoteSave(text, achieves.Counters());
+  bool isSaved = TryToWrite([&] { achieves.deliveries.Write(); });
+  isSaved &= TryToWrite([&] {
     const auto backup = keepsBackup_ ? RWLocalFile::Backup::Keep : RWLocalFile::Backup::Rotate;
     RWLocalFile::SaveString(text, GlobalData::SavePath(), FileName::SaveFile, backup);
     keepsBackup_ = false;
@@ -209,17 +213,27 @@ bool PlayerInfo::UseTimeMachine(int days, const Action& pay) {
   // The days count from the snapshot that paying is about to add.
   const auto rehearse = [&] { BuildState(ReadSave(bankData_.TextAt(bankData_.Count() - days))); };
   if (!CanGoBack() || days < 0 || (days > 0 && !TryToRead(shell, rehearse))) return false;
+  const float held = GetCollectNum(Unit::timeback);
+  const int counted = achieves.GetCardNum(Unit::timeback);
   pay();
-  return GotoTenDayLast(days);
+  return GoBack(days, held - GetCollectNum(Unit::timeback), counted - achieves.GetCardNum(Unit::timeback));
 }
 
-bool PlayerInfo::GotoTenDayLast(int days) {
+bool PlayerInfo::GotoTenDayLast(int days) { return GoBack(days, 0, 0); }
+
+bool PlayerInfo::GoBack(int days, float cardsSpent, int countedSpent) {
   if (!CanGoBack() || days < 0 || days > GetBankDays()) return false;
   const int speedBefore = setting.Speed4;
-  if (!TryToRead(shell, [&] { InitPlayinfo(bankData_.TextAt(GetBankDays() - days)); })) return false;
+  const std::string text = bankData_.TextAt(GetBankDays() - days);
+  if (!TryToRead(shell, [&] { InitPlayinfo(text); })) return false;
   if (setting.Speed4 != speedBefore) day->SetSpeed(setting.Speed4 == 1 ? DayCycle::kFasterSpeed : 1);
 
   OnReloaded.Raise();
+  // The day returned to holds what it held, and what was delivered since. A card that paid for this journey stays
+  // spent, also when that day held it, or it would pay for any number of journeys.
+  const bool isCaughtUp = CatchUpDeliveries(text);
+  collect->UseItem(Unit::timeback, std::min(cardsSpent, GetCollectNum(Unit::timeback)));
+  if (isCaughtUp && countedSpent > 0) achieves.SpendCard(Unit::timeback, countedSpent);
   TopUpCountedCards();
   AnnounceCash();
   shell.OnTimeBack(time);

@@ -49,4 +49,40 @@ struct Achieves {
                buyhpgiftbagnum, buymoneygiftbagnum, shareNewsvision, playname);
 };
 
+// So many of one item, or the value of one of the settings' counters, which are named by a card's item id or a gift
+// bag's product id.
+struct ItemCount {
+  Text Itemid;
+  int Num = 0;
+
+  JIAYE_RECORD(ItemCount, Itemid, Num);
+};
+
+// What one paid order, gift code or share put into the collection, and what it added to the settings' counters.
+struct Delivery {
+  int Number = 0;  // From 1, in the order of arrival, through every game.
+  Text Orderid;    // The platform's order id; empty for a gift or a share.
+  std::vector<ItemCount> Items;
+  std::vector<ItemCount> Counters;
+
+  JIAYE_RECORD(Delivery, Number, Orderid, Items, Counters);
+};
+
+// What one save text of the game holds of the deliveries. The text itself is known by a digest of it.
+struct DeliveredSave {
+  Text Save;
+  int Through = 0;                  // The number of the last delivery that the text holds.
+  std::vector<ItemCount> Counters;  // The settings' counters when the text was written.
+
+  JIAYE_RECORD(DeliveredSave, Save, Through, Counters);
+};
+
+// The delivery file: every delivery, and what the latest save texts hold of them.
+struct DeliveryData {
+  std::vector<Delivery> Deliveries;
+  std::vector<DeliveredSave> Saves;  // Oldest first.
+
+  JIAYE_RECORD(DeliveryData, Deliveries, Saves);
+};
+
 }  // namespace jiaye::StateData

@@ -81,6 +81,26 @@ int StateData::Achieves::*CounterOf(std::string_view itemId) {
   return nullptr;
 }
 
+// The cards' counters, and those of the two gift bags by their product ids.
+constexpr std::string_view kCountedIds[] = {Unit::NiushiCard,
+                                            Unit::XiongshiCard,
+                                            Unit::Treasurecard,
+                                            Unit::angelmoney,
+                                            Unit::hpbox,
+                                            Unit::timeback,
+                                            Unit::indinvitation,
+                                            "111",
+                                            "112"};
+
+// Null for an id that has no counter.
+template <class Settings>
+auto CounterIn(Settings& data, std::string_view id) -> decltype(&data.buymoneygiftbagnum) {
+  if (id == "111") return &data.buymoneygiftbagnum;
+  if (id == "112") return &data.buyhpgiftbagnum;
+  const auto counter = CounterOf(id);
+  return counter ? &(data.*counter) : nullptr;
+}
+
 // One odd entry is no reason to give up the paid cards beside it.
 void Repair(StateData::AchieveData& state) {
   state.value = state.value > 0 ? std::min(state.value, 1.0f) : 0;
@@ -101,6 +121,7 @@ void SetAside(const std::string& path) {
 AchievesManage::AchievesManage(Shell& shell) : shell(shell) {
   for (const Row& row : XmlData(ConfigName::Achieve)) config_.Set(row.Key(), ReadAchievement(row));
   Load();
+  deliveries.Load();
   ObjectManage::AddSceneObject(*this);
 }
 
@@ -205,6 +226,22 @@ void AchievesManage::SetBuydata(std::string_view itemId, int num) {
 }
 
 void AchievesManage::SpendCard(std::string_view itemId, int num) { SetBuydata(itemId, -num); }
+
+ItemCounts AchievesManage::Counters() const {
+  ItemCounts counters;
+  for (const std::string_view id : kCountedIds) counters.push_back({.Itemid = id, .Num = *CounterIn(data_, id)});
+  return counters;
+}
+
+void AchievesManage::SetCounters(const ItemCounts& counters) {
+  for (const auto& [id, num] : counters) {
+    if (int* counter = CounterIn(data_, id)) *counter = std::max(num, 0);
+  }
+}
+
+void AchievesManage::RaiseCounter(std::string_view id, int num) {
+  if (int* counter = CounterIn(data_, id)) *counter = std::max(0, Saturate(int64_t{*counter} + num));
+}
 
 void AchievesManage::SetBuyhpgiftbagnum(int num) {
   data_.buyhpgiftbagnum = num;

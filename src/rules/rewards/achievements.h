@@ -9,6 +9,7 @@
 #include "core/ordered_map.h"
 #include "core/registry.h"
 #include "data/records/rewards.h"
+#include "rules/rewards/delivery_book.h"
 
 namespace jiaye {
 
@@ -93,6 +94,12 @@ class AchievesManage : public BaseInter {
   // Stops at 0, since a card won in play was never counted.
   void SpendCard(std::string_view itemId, int num);
 
+  // Every counter of bought or given goods: the cards by item id, and the gift bags by product id. These two change
+  // them only in memory, for a delivery whose save writes the file.
+  ItemCounts Counters() const;
+  void SetCounters(const ItemCounts& counters);
+  void RaiseCounter(std::string_view id, int num);
+
   // How many gift bags were ever bought.
   int Buyhpgiftbagnum() const { return data_.buyhpgiftbagnum; }
   int Buymoneygiftbagnum() const { return data_.buymoneygiftbagnum; }
@@ -111,6 +118,8 @@ class AchievesManage : public BaseInter {
   void SetPlayName(std::string_view name);
 
   Shell& shell;
+  // What was delivered, for every game.
+  DeliveryBook deliveries;
 
  private:
   // One achievement's ear on the running game.

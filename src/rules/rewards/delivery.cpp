@@ -5,7 +5,8 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "data/save_text.h"
+#include "data/paths.h"
+#include "data/save_files.h"
 #include "data/unit.h"
 #include "data/xml_data.h"
 #include "rules/day_cycle.h"
@@ -13,6 +14,7 @@
 #include "rules/player_info.h"
 #include "rules/rewards/achievements.h"
 #include "rules/rewards/bridge.h"
+#include "rules/rewards/payloads.h"
 #include "rules/rewards/products.h"
 
 namespace jiaye {
@@ -37,70 +39,62 @@ bool IsCounted(std::string_view itemId) {
          std::end(kCardProducts);
 }
 
-using Goods = std::vector<std::pair<std::string, int>>;
+// Each item goes into the collection, and each card that the settings count raises its counter too.
+Parcel Goods(ItemCounts items) {
+  Parcel parcel;
+  for (const StateData::ItemCount& item : items) {
+    if (IsCounted(item.Itemid)) parcel.counters.push_back(item);
+  }
+  parcel.items = std::move(items);
+  return parcel;
+}
 
 // The whole list is read first, so that a bad entry cannot leave a package half delivered.
-void BuyGiftsBag(PlayerInfo& play, const Row& bag) {
+Parcel BuyGiftsBag(const Row& bag) {
   const XmlData items(ConfigName::Auction);
-  Goods gifts;
+  ItemCounts gifts;
   for (const std::string& entry : bag.List(ConfigField::Giftbag::gifts)) {
     const std::vector<std::string> parts = Split(entry, '|');
     if (parts.size() != 2 || !items.Find(parts[0])) {
       Fail("table Giftbag, row {}, column gifts: \"{}\" is no item with a count", bag.Key(), entry);
     }
-    gifts.emplace_back(parts[0], MyConvert::StringToInt(parts[1]));
+    gifts.push_back({.Itemid = parts[0], .Num = MyConvert::StringToInt(parts[1])});
   }
-  play.DeliverGoods(gifts);
+  return Goods(std::move(gifts));
 }
 
-bool DeliverProduct(PlayerInfo& play, std::string_view id, int num) {
+// Nothing for a product that the shop does not sell.
+std::optional<Parcel> ProductParcel(std::string_view id, int num) {
   const auto product = static_cast<PayType>(MyConvert::StringToInt(id));
   for (const auto& [type, itemId] : kCardProducts) {
-    if (type != product) continue;
-    play.DeliverGoods({{std::string(itemId), num}});
-    return true;
+    if (type == product) return Goods({{.Itemid = itemId, .Num = num}});
   }
-  if (product != PayType::moneygiftbag && product != PayType::hpgiftbag) return false;
+  if (product != PayType::moneygiftbag && product != PayType::hpgiftbag) return std::nullopt;
 
-  BuyGiftsBag(play, XmlData(ConfigName::Giftbag)[std::to_string(static_cast<int>(product))]);
-  AchievesManage& achieves = play.achieves;
-  if (product == PayType::moneygiftbag) {
-    achieves.SetBuymoneygiftbagnum(Saturate(int64_t{achieves.Buymoneygiftbagnum()} + num));
-  } else {
-    achieves.SetBuyhpgiftbagnum(Saturate(int64_t{achieves.Buyhpgiftbagnum()} + num));
-  }
-  return true;
-}
-
-// A day that cannot be read stays as it is: the time machine refuses it anyway.
-void AddToCollection(std::string& saveText, const Goods& goods) {
-  StateData::PlayerData day;
-  try {
-    day = BsonHelper::FromJson<StateData::PlayerData>(saveText);
-  } catch (const std::runtime_error&) {
-    return;
-  }
-  for (const auto& [itemId, num] : goods) {
-    const Text id(itemId);
-    auto entry = std::ranges::find(day.CollectData, id, &StateData::Warehouse::Itemid);
-    if (entry == day.CollectData.end()) entry = day.CollectData.insert(entry, {.Packetid = id, .Itemid = id});
-    entry->Num += static_cast<float>(num);
-  }
-  saveText = BsonHelper::ToJson(day);
+  // A bag is delivered once, however many were paid for; the count only limits what may still be bought.
+  Parcel parcel = BuyGiftsBag(XmlData(ConfigName::Giftbag)[std::to_string(static_cast<int>(product))]);
+  parcel.counters.push_back({.Itemid = id, .Num = num});
+  return parcel;
 }
 
 }  // namespace
 
 bool PlayerInfo::ChargeResult(std::string_view id, int num) {
-  if (num < 1 || !DeliverProduct(*this, id, num)) return false;
-  SaveData();
+  std::optional<Parcel> parcel = num < 1 ? std::nullopt : ProductParcel(id, num);
+  if (!parcel) return false;
+  Deliver({}, *parcel);
   return true;
 }
 
 bool PlayerInfo::TakeOrder(std::string_view id, const Payment& payment) {
   // A finished game is never saved again, so the order stays open for the next one.
   if (IsOver()) return false;
-  if (!orders_.WasDelivered(payment) && !DeliverProduct(*this, id, 1)) return false;
+  // An order that the book holds was delivered in this run or an earlier one, and only its confirmation went astray.
+  if (!achieves.deliveries.HasOrder(payment.orderId)) {
+    std::optional<Parcel> parcel = ProductParcel(id, 1);
+    if (!parcel) return false;
+    Receive(payment.orderId, *parcel);
+  }
   orders_.Enter(payment);
   SaveData();
   return true;
@@ -112,21 +106,46 @@ bool PlayerInfo::GetExchangeGifts(std::string_view exchangecode, std::string_vie
   const int count = MyConvert::StringToInt(num);
   if (!bag || count < 1) return false;
   if ((*bag)[ConfigField::Giftbag::gifts] == kNoList) return ChargeResult(exchangecode, count);
-  BuyGiftsBag(*this, *bag);
-  SaveData();  // The code is used up, so the gift cannot wait for the end of the day.
+  // The code is used up, so the gift cannot wait for the end of the day to be saved.
+  Deliver({}, BuyGiftsBag(*bag));
   return true;
 }
 
-void PlayerInfo::DeliverGoods(const Goods& goods) {
-  Goods uncounted;
-  for (const auto& [itemId, num] : goods) {
-    achieves.SetBuydata(itemId, num);
-    AddCollect(itemId, num);
-    if (!IsCounted(itemId)) uncounted.emplace_back(itemId, num);
+void PlayerInfo::Deliver(std::string_view orderId, const Parcel& parcel) {
+  Receive(orderId, parcel);
+  if (!IsOver()) return SaveData();
+  // A finished game is not saved, but the cards that the settings count go on to the next one.
+  TryToWrite([&] { achieves.deliveries.Write(); });
+  TryToWrite([&] { achieves.Save(); });
+}
+
+void PlayerInfo::Receive(std::string_view orderId, const Parcel& parcel) {
+  achieves.deliveries.Enter(orderId, parcel);
+  Unpack(parcel);
+}
+
+void PlayerInfo::Unpack(const Parcel& parcel) {
+  for (const auto& [id, num] : parcel.counters) achieves.RaiseCounter(id, num);
+  for (const auto& [itemId, num] : parcel.items) AddCollect(itemId, num);
+}
+
+bool PlayerInfo::CatchUpDeliveries(std::string_view saveText) {
+  const std::optional<DeliveryBook::Since> since = achieves.deliveries.After(saveText);
+  if (!since) return false;
+  achieves.SetCounters(since->counters);
+  for (const StateData::Delivery* delivery : since->deliveries) Unpack({delivery->Items, delivery->Counters});
+  TryToWrite([&] { achieves.Save(); });
+  return true;
+}
+
+void PlayerInfo::CatchUpCounters() {
+  const std::optional<std::string> text = RWLocalFile::ReadFileToString(GlobalData::SaveFilePath(FileName::SaveFile));
+  const std::optional<DeliveryBook::Since> since = text ? achieves.deliveries.After(*text) : std::nullopt;
+  if (!since) return;
+  achieves.SetCounters(since->counters);
+  for (const StateData::Delivery* delivery : since->deliveries) {
+    for (const auto& [id, num] : delivery->Counters) achieves.RaiseCounter(id, num);
   }
-  // What the settings do not count goes into every day that the time machine can return to. Each delivery saves
-  // at once, and the file with it.
-  if (!uncounted.empty()) bankData_.Revise([&](std::string& text) { AddToCollection(text, uncounted); });
 }
 
 void PlayerInfo::TopUpCountedCards() {

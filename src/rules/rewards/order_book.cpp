@@ -7,12 +7,7 @@
 
 namespace jiaye {
 
-bool OrderBook::WasDelivered(const Payment& payment) const { return delivered_.contains(payment.orderId); }
-
-void OrderBook::Enter(const Payment& payment) {
-  delivered_.insert(payment.orderId);
-  waiting_[payment.orderId] = payment.secretCode;
-}
+void OrderBook::Enter(const Payment& payment) { waiting_[payment.orderId] = payment.secretCode; }
 
 void OrderBook::ConfirmWaiting() {
   for (const auto& [orderId, secretCode] : std::exchange(waiting_, {})) {

@@ -1,5 +1,6 @@
 #include "rules/rewards/sharing.h"
 
+#include "core/log.h"
 #include "core/version.h"
 #include "data/unit.h"
 #include "rules/player_info.h"
@@ -32,9 +33,21 @@ void ShareSuccess(shareType kind) {
   if (kind != shareType::shareNews || achieves->ShareNewsvision() == AppVersion()) {
     return shell.Notice("系统提示", "分享成功! ");
   }
-  achieves->SetBuydata(Unit::Treasurecard, 1);
+  // A delivery like any other: a time-back or a restore keeps it, and without a game the next load hands it over.
+  const Parcel card{.items = {{.Itemid = Unit::Treasurecard, .Num = 1}},
+                    .counters = {{.Itemid = Unit::Treasurecard, .Num = 1}}};
+  if (PlayerInfo* play = PlayerInfo::Instance()) {
+    play->Deliver({}, card);
+  } else {
+    achieves->deliveries.Enter({}, card);
+    achieves->RaiseCounter(Unit::Treasurecard, 1);
+    try {
+      achieves->deliveries.Write();
+    } catch (const std::exception& error) {
+      Log::Error(fmt::format("the delivery file was not saved: {}", error.what()));
+    }
+  }
   achieves->SetShareNewsvision(AppVersion());
-  if (PlayerInfo* play = PlayerInfo::Instance()) play->AddCollect(Unit::Treasurecard, 1);
   shell.Notice("系统提示", "分享成功! 获得秘宝卷一个", achieves->Bind([&shell] { shell.OnCollected(); }));
 }
 

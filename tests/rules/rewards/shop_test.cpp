@@ -14,7 +14,8 @@ namespace {
 class Purchases : public TestGame {
  protected:
   static void Receive(std::string_view text) { AndroidSDK::GetSinagle().Receive("PayResult", text); }
-  static void Pay(int product) { Receive(fmt::format(R"({{"cp_product_id":"p{}","order_id":"A1"}})", product)); }
+  // Each product under an order of its own.
+  static void Pay(int product) { Receive(fmt::format(R"({{"cp_product_id":"p{0}","order_id":"A{0}"}})", product)); }
 
   // What the main save file holds, without saving first.
   static std::optional<std::string> SavedGame() {
@@ -59,7 +60,7 @@ TEST_F(Purchases, EveryProductIsDeliveredCountedSavedAndConfirmed) {
     EXPECT_EQ(play->GetCollectNum(item), held);
     EXPECT_EQ(achieves->GetCardNum(item), held);
     EXPECT_EQ(host.calls.at(0).method, "DeliverNotice");
-    EXPECT_EQ(host.calls.at(0).arguments.at(0), R"({"orderId":"A1","secretCode":""})");
+    EXPECT_EQ(host.calls.at(0).arguments.at(0), fmt::format(R"({{"orderId":"A{}","secretCode":""}})", product));
   }
   EXPECT_TRUE(Shop(*play).CanBuyAgain("111"));
   EXPECT_EQ(Shop(*play).Describe("112")->button, "已售罄");
@@ -95,18 +96,18 @@ TEST_F(Purchases, AnOrderIsConfirmedByTheFirstSaveThatWorksAndIsNeverDeliveredTw
     std::filesystem::remove(path);
     std::filesystem::create_directories(path + "/obstacle");
 
-    constexpr const char* kOrder = R"({"cp_product_id":"p111","order_id":"A1","secret_code":"s"})";
-    Receive(kOrder);
-    Receive(kOrder);
+    const std::string order = fmt::format(R"({{"cp_product_id":"p111","order_id":"{}","secret_code":"s"}})", file);
+    Receive(order);
+    Receive(order);
     EXPECT_TRUE(host.calls.empty());
 
     std::filesystem::remove_all(path);
     SkipDays(2);
     ASSERT_EQ(host.calls.size(), 1u);
-    EXPECT_EQ(host.calls[0].arguments.at(0), R"({"orderId":"A1","secretCode":"s"})");
+    EXPECT_EQ(host.calls[0].arguments.at(0), fmt::format(R"({{"orderId":"{}","secretCode":"s"}})", file));
 
     // The platform has missed the confirmation.
-    Receive(kOrder);
+    Receive(order);
     EXPECT_EQ(host.calls.size(), 2u);
     Load(SavedGame().value());
     EXPECT_EQ(play->GetCollectNum("300"), 1);
