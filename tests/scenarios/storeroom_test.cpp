@@ -1,9 +1,13 @@
 #include "rules/ventures/storeroom.h"
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
 
 #include <fmt/core.h>
 
+#include "core/atomic_file.h"
 #include "data/paths.h"
 #include "data/save_files.h"
 #include "data/save_text.h"
@@ -13,6 +17,7 @@
 #include "rules/development/licences.h"
 #include "rules/economy/company_list.h"
 #include "rules/player_info.h"
+#include "rules/rewards/achievements.h"
 #include "rules/rewards/bridge.h"
 #include "rules/stock/stock_list.h"
 #include "rules/ventures/auction.h"
@@ -173,14 +178,28 @@ class TimeBackVisit : public StoreroomVisit {
 
   // Spends the time card in the storeroom on a journey of so many days.
   void GoBack(int days) {
-    DismissDialogs();
-    Click("HomeFrame/Buttons/btnStoreroom");
-    Click("CollectionPanel/Buttons/Scroll View/Viewport/Content/BtnStoreroom");
+    OpenStoreroom();
     Use(Unit::timeback);
     for (int day = 0; day < days; ++day) Click("ChangeValuePanel/Add1");
     ASSERT_EQ(game->Text("ChangeValuePanel/Num"), std::to_string(days));
     Click("ChangeValuePanel/OK");
     DismissDialogs();
+  }
+
+  // The same to the oldest day that the time machine holds, a month ago.
+  void GoBackAsFarAsPossible() {
+    OpenStoreroom();
+    Use(Unit::timeback);
+    DragToEnd("ChangeValuePanel/Scrollbar");
+    Click("ChangeValuePanel/OK");
+    DismissDialogs();
+  }
+
+  void OpenStoreroom() {
+    DismissDialogs();
+    if (game->IsShown("AuctionPanel")) return;
+    Click("HomeFrame/Buttons/btnStoreroom");
+    Click("CollectionPanel/Buttons/Scroll View/Viewport/Content/BtnStoreroom");
   }
 
   static StateData::Achieves Settings() {
@@ -226,6 +245,208 @@ TEST_F(TimeBackVisit, AGiftIsGivenBackOnceAndOnlyToADayThatLacksItEvenAfterARest
   }
   EXPECT_EQ(Player().GetCollectNum(Unit::timeback), 0);
 }
+
+// The ways in which the game goes back, and a run that ends at a bad moment. Whatever happens, each purchase and each
+// gift is held once: what was played since a day is undone with it, what was bought or redeemed is not.
+class DeliveryStory : public TimeBackVisit {
+ public:
+  using Scenario::Choose;
+  using Scenario::Click;
+  using Scenario::Continue;
+  using Scenario::Launch;
+  using Scenario::PassDays;
+  using Scenario::StartNewGame;
+  using StoreroomVisit::Use;
+  using TimeBackVisit::Buy;
+  using TimeBackVisit::GoBack;
+  using TimeBackVisit::GoBackAsFarAsPossible;
+  using TimeBackVisit::OpenStoreroom;
+  using TimeBackVisit::Redeem;
+
+  // The files of the save folder that the next step may replace, so that a step can be cut short as a kill would.
+  class Snapshot {
+   public:
+    Snapshot() {
+      for (const std::string_view file :
+           {FileName::SaveFile, FileName::BankFile, FileName::SettingFile, FileName::DeliveryFile}) {
+        files_[std::string(file)] = ReadWholeFile(GlobalData::SaveFilePath(file));
+      }
+    }
+    // Puts back the files that the process did not live to write.
+    void Restore(std::initializer_list<std::string_view> unwritten) const {
+      for (const std::string_view file : unwritten) {
+        const std::string path = GlobalData::SaveFilePath(file);
+        const std::optional<std::string>& before = files_.at(std::string(file));
+        if (!before) {
+          std::filesystem::remove(path);
+        } else {
+          std::ofstream(path, std::ios::binary) << *before;
+        }
+      }
+    }
+
+   private:
+    std::map<std::string, std::optional<std::string>> files_;
+  };
+
+  // A paid order as the platform reports it.
+  void Report(std::string_view orderId, std::string_view productId) {
+    const Row& product = XmlData(ConfigName::Giftbag)[productId];
+    game->Host("PayResult", fmt::format(R"({{"cp_product_id":"{}","order_id":"{}"}})",
+                                        product[ConfigField::Giftbag::cpProductID], orderId));
+    game->Wait(100);
+  }
+
+  // The backup is the save before the last.
+  void RestoreTheBackup() {
+    std::ofstream(GlobalData::SaveFilePath(FileName::SaveFile)) << "garbage";
+    Continue();
+    ASSERT_EQ(Dialog(), "上次保存数据异常尝试还原");
+    Choose("确定");
+  }
+};
+
+// An item, how many of it the player holds, and how many of them the settings count; -1 where they count none.
+struct Holding {
+  std::string_view item;
+  int held;
+  int counted;
+};
+
+struct Story {
+  std::string name;
+  std::function<void(DeliveryStory&)> play;
+  std::vector<Holding> holdings;
+};
+
+void PrintTo(const Story& story, std::ostream* out) { *out << story.name; }
+
+class EachDeliveryStory : public DeliveryStory, public testing::WithParamInterface<Story> {};
+
+TEST_P(EachDeliveryStory, HoldsEachPurchaseAndGiftOnceAfterARestart) {
+  ContinueFrom(UnlockEverything);
+  GetParam().play(*this);
+  Continue();
+  for (const Holding& holding : GetParam().holdings) {
+    SCOPED_TRACE(holding.item);
+    EXPECT_EQ(Player().GetCollectNum(holding.item), holding.held);
+    if (holding.counted >= 0) {
+      EXPECT_EQ(Player().achieves.GetCardNum(holding.item), holding.counted);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deliveries, EachDeliveryStory,
+    testing::Values(Story{"a bought card used, then undone by a time-back",
+                          [](DeliveryStory& s) {
+                            s.Buy("106");
+                            s.Buy("108");
+                            s.OpenStoreroom();
+                            s.Use(Unit::angelmoney);
+                            s.GoBackAsFarAsPossible();
+                          },
+                          {{Unit::angelmoney, 1, 1}, {Unit::timeback, 0, 0}}},
+                    Story{"every counted card and a package, used and undone",
+                          [](DeliveryStory& s) {
+                            for (const char* product : {"103", "104", "105", "107", "109", "111", "108"})
+                              s.Buy(product);
+                            s.OpenStoreroom();
+                            for (const std::string_view card :
+                                 {Unit::NiushiCard, Unit::XiongshiCard, Unit::Treasurecard, Unit::hpbox,
+                                  Unit::indinvitation, Unit::angelmoney}) {
+                              s.Use(card);
+                            }
+                            s.GoBackAsFarAsPossible();
+                          },
+                          {{Unit::NiushiCard, 1, 1},
+                           {Unit::XiongshiCard, 1, 1},
+                           {Unit::Treasurecard, 1, 1},
+                           {Unit::hpbox, 1, 1},
+                           {Unit::indinvitation, 1, 1},
+                           {Unit::angelmoney, 5, 5},
+                           {Unit::Revenue, 3, -1},
+                           {Unit::WarehouseCard, 2, -1},
+                           {Unit::timeback, 0, 0}}},
+                    Story{"a restore of the backup after a damaged main save",
+                          [](DeliveryStory& s) {
+                            s.Buy("106");
+                            s.Buy("103");
+                            s.RestoreTheBackup();
+                            s.PassDays(1);
+                          },
+                          {{Unit::angelmoney, 1, 1}, {Unit::NiushiCard, 1, 1}}},
+                    Story{"a restore that lacks a package",
+                          [](DeliveryStory& s) {
+                            s.Buy("106");
+                            s.Buy("111");
+                            s.RestoreTheBackup();
+                            s.PassDays(1);
+                          },
+                          {{Unit::angelmoney, 6, 6}, {Unit::Revenue, 3, -1}, {Unit::WarehouseCard, 2, -1}}},
+                    Story{"a confirmed order that the platform brings again in a later run",
+                          [](DeliveryStory& s) {
+                            s.Report("x1", "104");
+                            s.Continue();
+                            s.Report("x1", "104");
+                          },
+                          {{Unit::XiongshiCard, 1, 1}}},
+                    Story{"a journey paid with a card that the day returned to held",
+                          [](DeliveryStory& s) {
+                            s.Buy("108");
+                            s.PassDays(3);
+                            s.GoBack(1);
+                          },
+                          {{Unit::timeback, 0, 0}}},
+                    Story{"a second journey, further back than the first",
+                          [](DeliveryStory& s) {
+                            s.Buy("108");
+                            s.Buy("108");
+                            s.PassDays(2);
+                            s.Buy("106");
+                            s.GoBack(2);  // To the day before the angel fund was bought.
+                            s.PassDays(2);
+                            s.Buy("107");
+                            s.PassDays(1);
+                            s.GoBack(4);  // To the end of the day that the first journey returned to.
+                          },
+                          {{Unit::angelmoney, 1, 1}, {Unit::hpbox, 1, 1}, {Unit::timeback, 0, 0}}},
+                    Story{"a gift code redeemed and used, then undone",
+                          [](DeliveryStory& s) {
+                            s.Buy("108");
+                            s.Redeem("雪中送炭");
+                            s.OpenStoreroom();
+                            s.Use(Unit::angelmoney);
+                            s.GoBackAsFarAsPossible();
+                          },
+                          {{Unit::angelmoney, 3, 3}, {Unit::timeback, 0, 0}}},
+                    Story{"a kill after the settings are written and before the game is saved",
+                          [](DeliveryStory& s) {
+                            const DeliveryStory::Snapshot before;
+                            s.Report("k1", "104");
+                            before.Restore({FileName::SaveFile, FileName::BankFile, FileName::DeliveryFile});
+                            s.Continue();
+                            s.Report("k1", "104");  // The platform brings it again, since it had no confirmation.
+                          },
+                          {{Unit::XiongshiCard, 1, 1}}},
+                    Story{"a kill after the game is saved and before the settings are written",
+                          [](DeliveryStory& s) {
+                            const DeliveryStory::Snapshot before;
+                            s.Report("k1", "104");
+                            before.Restore({FileName::SettingFile});
+                            s.Continue();
+                            s.Report("k1", "104");
+                          },
+                          {{Unit::XiongshiCard, 1, 1}}},
+                    Story{"cards carried over into a new game",
+                          [](DeliveryStory& s) {
+                            for (const char* product : {"103", "104", "105"}) s.Buy(product);
+                            s.Launch();
+                            s.Click("StartScene/btnStart");
+                            s.Choose("确定");
+                            s.StartNewGame("btneasy");
+                          },
+                          {{Unit::NiushiCard, 1, 1}, {Unit::XiongshiCard, 1, 1}, {Unit::Treasurecard, 1, 1}}}));
 
 }  // namespace
 }  // namespace jiaye

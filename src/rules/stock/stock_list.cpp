@@ -147,7 +147,11 @@ void StockListClass::UseStockCard(std::string_view id, int count) {
   // A time-back may have replaced this market by the time the player has chosen.
   play_.shell.ChooseStock(cardId, play_.Bind([&play = play_, cardId, count](const std::string& stockId) {
     StockInfo* stock = play.stock->Find(stockId);
-    if (stock && play.collect->UseItem(cardId, static_cast<float>(count))) stock->UseCard(cardId, count);
+    if (stock && play.collect->UseItem(cardId, static_cast<float>(count))) {
+      stock->UseCard(cardId, count);
+      // The settings count the bought cards, so the game is saved at once to keep the two in step.
+      if (cardId == Unit::NiushiCard || cardId == Unit::XiongshiCard) play.SaveData();
+    }
     play.shell.OnCollectionUsed();
   }));
 }
