@@ -36,6 +36,8 @@ void WriteSaves(const fs::path& seeds) {
   RWLocalFile::SaveString(ToJson(SampleSave()), seeds / "game_save", "sample");
   RWLocalFile::WriteFile(seeds / "settings_save", "new.sav", ToJson(SaveData::Achieves()));
   RWLocalFile::WriteFile(seeds / "settings_save", "sample.sav", ToJson(SampleSave<SaveData::Achieves>()));
+  RWLocalFile::WriteFile(seeds / "delivery_save", "new.sav", ToJson(SaveData::DeliveryData()));
+  RWLocalFile::WriteFile(seeds / "delivery_save", "sample.sav", ToJson(SampleSave<SaveData::DeliveryData>()));
 
   // The game writes the time-back list piece by piece, and once wrote it whole.
   const TempFolder folder;
@@ -108,8 +110,8 @@ int main(int argc, char** argv) {
   }
   const fs::path seeds = argv[1];
   fs::remove_all(seeds);
-  for (const char* target : {"game_save", "game_load", "settings_save", "time_back", "bundle", "table", "preferences",
-                             "ledger", "payment", "gift", "age_answer"}) {
+  for (const char* target : {"game_save", "game_load", "settings_save", "delivery_save", "time_back", "bundle", "table",
+                             "preferences", "ledger", "payment", "gift", "age_answer"}) {
     fs::create_directories(seeds / target);
   }
   WriteSaves(seeds);
