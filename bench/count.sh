@@ -2,7 +2,7 @@
 # Counts the instructions of the game's costly operations, which unlike their times repeat on any machine of the same
 # kind: a logic step and a day change of a late game (the bot plays until day 850, then on under callgrind until day
 # 860); in the driver, the continue from the title, the first opening of a company page and of the auction room, and a
-# game second on the company page; a sandbox jump of 100 years; and a large save to text and from text.
+# game second on the company page, and a paid package delivered; a sandbox jump of 100 years; and a large save to text and from text.
 # usage: bench/count.sh    Settings: BUILD (a release build folder). Needs the package valgrind.
 set -euo pipefail
 bin=${BUILD:-$(dirname "$0")/../build}/bin
@@ -52,6 +52,11 @@ drive() {
       "$bin/jiaye-drive" --data-dir "$scratch/$1.save" &
 }
 for length in 1 2 3 5 6; do drive "drive$length" "${commands[@]:0:length}"; done
+# A package holds goods that the settings do not count, and its delivery saves the game.
+cp -r "$scratch/driven" "$scratch/package.save"
+printf '%s\n' 'wait 3500' 'click StartScene/btnContinue' 'wait 500' \
+  'host PayResult {"cp_product_id":"jiaye_111","order_id":"counted"}' |
+  count package --toggle-collect='jiaye::PlayerInfo::TakeOrder*' "$bin/jiaye-drive" --data-dir "$scratch/package.save" &
 drive storeroom5 "${storeroom[@]:0:5}"
 drive storeroom7 "${storeroom[@]}"
 wait
@@ -59,6 +64,7 @@ report "continue to the company list" "$(($(total drive2) - $(total drive1)))"
 report "first opening of a company page" "$(($(total drive5) - $(total drive3)))"
 report "first opening of the auction room from the storeroom" "$(($(total storeroom7) - $(total storeroom5)))"
 report "a game second on a company page, in the driver" "$((($(total drive6) - $(total drive5)) / 12))"
+report "a paid package delivered and saved" "$(per_call package 'jiaye::PlayerInfo::TakeOrder')"
 
 count sandbox --toggle-collect='jiaye::StockListDemoClass::DemoStockTest*' \
   "$bin/jiaye-bench" --benchmark_filter='^SandboxJump/100/'

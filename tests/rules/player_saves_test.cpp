@@ -3,19 +3,45 @@
 #include <filesystem>
 #include <fstream>
 
+#include <gmock/gmock.h>
+
+#include "core/text.h"
 #include "data/paths.h"
 #include "data/save_files.h"
 #include "data/save_text.h"
 #include "rules/day_cycle.h"
+#include "rules/development/research.h"
 #include "rules/economy/company_list.h"
+#include "rules/economy/item_prices.h"
 #include "rules/economy/purchasing.h"
+#include "rules/rewards/adverts.h"
 #include "rules/test_game.h"
+#include "rules/ventures/auction.h"
 #include "rules/ventures/hospital.h"
+#include "rules/ventures/robot_race.h"
+#include "rules/ventures/robots.h"
 
 namespace jiaye {
 namespace {
 
 using Save = StateData::PlayerData;
+
+// The names of the members in which two records are equal.
+template <class Record>
+std::vector<std::string> EqualMembers(const Record& one, const Record& other) {
+  std::vector<bool> isEqual;
+  one.WithMembers([&](const auto&... mine) {
+    other.WithMembers([&](const auto&... theirs) { (isEqual.push_back(mine == theirs), ...); });
+  });
+  std::vector<std::string> names;
+  std::string_view list = Record::kMemberNames;
+  for (const bool equal : isEqual) {
+    const std::string_view name = list.substr(0, list.find(','));
+    if (equal) names.emplace_back(Trim(name));
+    list.remove_prefix(std::min(list.size(), name.size() + 1));
+  }
+  return names;
+}
 
 class SavesTest : public TestGame {
  protected:
@@ -142,11 +168,13 @@ TEST_F(SavesTest, AFailingSaveIsToldOnceAndTriedAgain) {
   EXPECT_TRUE(shell.TakeText().starts_with("存档失败"));
 }
 
-// The settings count the paid cards, so they are written once the game that holds those cards is on the disk.
-TEST_F(SavesTest, ASaveWritesTheGameThenItsDaysThenTheSettings) {
+// The settings count the paid cards, so they are written once the game that holds those cards is on the disk. The
+// book of deliveries comes before the game, which it has to know.
+TEST_F(SavesTest, ASaveWritesTheDeliveriesThenTheGameThenItsDaysThenTheSettings) {
   SkipDays(1);
   const auto writtenAt = [](const std::string& path) { return std::filesystem::last_write_time(path); };
   const auto settingsAt = writtenAt(GlobalData::SaveFilePath(FileName::SettingFile));
+  EXPECT_LE(writtenAt(GlobalData::SaveFilePath(FileName::DeliveryFile)), writtenAt(MainFile()));
   EXPECT_LE(writtenAt(MainFile()), writtenAt(BankFile()));
   EXPECT_LE(writtenAt(BankFile()), settingsAt);
 }
@@ -212,6 +240,21 @@ TEST_F(SavesTest, ATimeBackRestartsTheDayAndBecomesTheOnlySave) {
   const Weak<Company> abandoned = &Com();
   const auto snapshots = BsonHelper::FromJson<StateData::BankData>(RWLocalFile::ReadFileToString(BankFile()).value());
   Save third = BsonHelper::FromJson<Save>(snapshots.Data.at(snapshots.Data.size() - 1 - 3));
+  // What the days since have not changed, the player does now.
+  play->name = "考拉";
+  play->GetMoney(5000);
+  BuyRaw(Com(), {{"101", 10}});
+  play->AddCollect("1", 1);
+  play->SatManage->AddUpdata("1");
+  play->itemPrices->Account();
+  play->auction->BuyTreasurecard();
+  play->hospital->GetAdAwardHp();
+  Robots::RaiseAttribute(play->robotManage->GetplayerData(), 0);
+  play->awradManage->SetTime(AdAwardType::money);
+  play->setting.AwardAttention = true;
+  // Nothing may stay as it is now but what no day can change, and the offers of cooperation, which loading draws anew.
+  EXPECT_THAT(EqualMembers(play->MakeRecord(), third),
+              testing::ElementsAre("HourseRace", "CoomperatorData", "Nowdiff", "SystmeStartime"));
 
   ASSERT_TRUE(play->GotoTenDayLast(3));
   const Save restored = play->MakeRecord();
