@@ -31,7 +31,7 @@ cp -r "$scratch/save" "$scratch/driven"
 count days --toggle-collect='jiaye::DayCycle::OnLogicAction()' --toggle-collect='jiaye::DayCycle::GOToNextDay()' \
   "$bin/jiaye-count" "$scratch/save" 10
 report "logic step" "$(per_call days 'jiaye::DayCycle::OnLogicAction()')"
-report "day change with its three files" "$(per_call days 'jiaye::DayCycle::GOToNextDay()')"
+report "day change with its four files" "$(per_call days 'jiaye::DayCycle::GOToNextDay()')"
 
 # The advert reminder would cover the pages, so it is switched off when it first comes up.
 {
