@@ -67,23 +67,19 @@ std::optional<std::string> RWLocalFile::ReadFirstLine(const std::string& path) {
 
 void RWLocalFile::WriteFile(const std::string& path, std::string_view fileName, std::string_view data) {
   const std::string scrambled = OtherTool::Encrypt(data);
-  WriteFile(path, fileName, std::vector<std::string_view>{scrambled});
+  WriteScrambled(path, fileName, {scrambled});
 }
 
-void RWLocalFile::WriteFile(const std::string& path, std::string_view fileName, std::vector<std::string_view> pieces) {
+void RWLocalFile::WriteScrambled(const std::string& path, std::string_view fileName,
+                                 std::vector<std::string_view> pieces) {
   WriteLine(fmt::format("{}/{}", path, fileName), std::move(pieces));
 }
 
 void RWLocalFile::SaveString(std::string_view str, const std::string& filePath, std::string_view fileName,
                              Backup backup) {
   const std::string scrambled = OtherTool::Encrypt(str);
-  SaveBytes({scrambled}, filePath, fileName, backup);
-}
-
-void RWLocalFile::SaveBytes(std::vector<std::string_view> pieces, const std::string& filePath,
-                            std::string_view fileName, Backup backup) {
   const std::string stem = fmt::format("{}/{}", filePath, fileName);
-  WriteLine(stem + ".sav", std::move(pieces), backup == Backup::Rotate ? stem + ".bank" : "");
+  WriteLine(stem + ".sav", {scrambled}, backup == Backup::Rotate ? stem + ".bank" : "");
 }
 
 bool RWLocalFile::IsHaveDirectory(const std::string& path) {

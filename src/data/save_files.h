@@ -28,8 +28,8 @@ std::optional<std::string> ReadFirstLine(const std::string& path);
 // Replaces the file `fileName` in the folder `path`, which is made if need be.
 void WriteFile(const std::string& path, std::string_view fileName, std::string_view data);
 
-// The same with a text that has been scrambled already, piece by piece.
-void WriteFile(const std::string& path, std::string_view fileName, std::vector<std::string_view> pieces);
+// Writes pieces of text that have been scrambled already, one after the other, as WriteFile writes its one text.
+void WriteScrambled(const std::string& path, std::string_view fileName, std::vector<std::string_view> pieces);
 
 // Keep is for the first save after a restore, when the main file is damaged and the backup is the good one.
 enum class Backup { Rotate, Keep };
@@ -37,10 +37,6 @@ enum class Backup { Rotate, Keep };
 // Writes `fileName`.sav in the folder `filePath`. The file that it replaces becomes `fileName`.bank.
 void SaveString(std::string_view str, const std::string& filePath, std::string_view fileName,
                 Backup backup = Backup::Rotate);
-
-// The same with a text that has been scrambled already, piece by piece.
-void SaveBytes(std::vector<std::string_view> pieces, const std::string& filePath, std::string_view fileName,
-               Backup backup = Backup::Rotate);
 
 // Deletes a file, or a folder with all that is in it. False when there was nothing to delete.
 bool DelectFile(const std::string& path);

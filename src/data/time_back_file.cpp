@@ -98,7 +98,7 @@ void Write(const Snapshots& snapshots) {
     pieces.push_back(snapshot);
   }
   pieces.push_back(frame.tail);
-  RWLocalFile::WriteFile(GlobalData::SavePath(), fmt::format("{}.sav", FileName::BankFile), std::move(pieces));
+  RWLocalFile::WriteScrambled(GlobalData::SavePath(), fmt::format("{}.sav", FileName::BankFile), std::move(pieces));
 }
 
 }  // namespace
