@@ -143,9 +143,7 @@ void PlayerInfo::CatchUpCounters() {
   const std::optional<DeliveryBook::Since> since = text ? achieves.deliveries.After(*text) : std::nullopt;
   if (!since) return;
   achieves.SetCounters(since->counters);
-  for (const StateData::Delivery* delivery : since->deliveries) {
-    for (const auto& [id, num] : delivery->Counters) achieves.RaiseCounter(id, num);
-  }
+  for (const StateData::Delivery* delivery : since->deliveries) Unpack({.counters = delivery->Counters});
 }
 
 void PlayerInfo::TopUpCountedCards() {
