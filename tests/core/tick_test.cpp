@@ -226,6 +226,44 @@ TEST_F(Clock, ARealTimerSleepsAtMostATenthOfASecondAndDropsTheFiringsOfAStall) {
   }
 }
 
+TEST_F(Clock, ARealTimerCountsTheWaitBeforeAndAfterAPauseButNotThePause) {
+  HandClock time;
+  Tick clock(1, 10, time);
+  clock.Invoke(owner_, Note('a'), 300);
+  clock.InvokeLoop(owner_, Note('b'), 1000, 1000);
+  time.NextSleep();
+  time.WakeAt(100);
+  EXPECT_EQ(time.NextSleep(), 200);
+
+  // The 50 ms since the last firing count, the 205 ms of the pause do not, and the firings start again a whole
+  // firing after the resume.
+  time.SetTime(150);
+  clock.Stop();
+  time.SetTime(355);
+  clock.Play();
+  EXPECT_EQ(time.NextSleep(), 455);
+  time.WakeAt(455);
+  EXPECT_EQ(time.NextSleep(), 505);
+  EXPECT_EQ(Pass(0), "");
+  time.WakeAt(505);
+  EXPECT_EQ(time.NextSleep(), 605);
+  EXPECT_EQ(Pass(0), "a");
+}
+
+TEST_F(Clock, ARealTimerThatWakesAThirdOfASecondLateHasStalled) {
+  HandClock time;
+  Tick clock(1, 10, time);
+  clock.Invoke(owner_, Note('a'), 50);
+  clock.InvokeLoop(owner_, Note('b'), 1000, 1000);
+  EXPECT_EQ(time.NextSleep(), 50);
+  time.WakeAt(350);
+  EXPECT_EQ(time.NextSleep(), 400);
+  EXPECT_EQ(Pass(0), "");
+  time.WakeAt(400);
+  EXPECT_EQ(time.NextSleep(), 500);
+  EXPECT_EQ(Pass(0), "a");
+}
+
 TEST_F(Clock, ARealTimerMakesUpItsFiringsBeforeTheClockChangesAndWakesOnAWholeFiring) {
   HandClock time;
   Tick clock(1, 10, time);
