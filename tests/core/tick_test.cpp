@@ -99,7 +99,8 @@ TEST_F(Clock, ARepeatCarriesItsExcessIntoTheNextWait) {
   const struct {
     int sleepTime, invokeTime;
     std::string runsPerFiring;
-  } cases[] = {{0, 33, "10010010010001"}, {30, 30, "001001001"}, {5, 5, "222"}, {50, 10, "0000111"}};
+  } cases[] = {
+      {0, 33, "10010010010001"}, {30, 30, "001001001"}, {5, 5, "222"}, {50, 10, "0000111"}, {11, 21, "01010101"}};
   for (const auto& [sleepTime, invokeTime, runsPerFiring] : cases) {
     const TimeHandle action = clock_.InvokeLoop(owner_, Note('a'), sleepTime, invokeTime);
     std::string runs;
