@@ -92,6 +92,8 @@ std::shared_ptr<const XmlTable> GetData(std::string_view rootName);
 
 }  // namespace XmlLoad
 
+inline namespace TarnelTool {
+
 // A reader of one table, cheap to make and to copy. Its rows stay valid while it lives, even if the table is replaced.
 // Every lookup throws if the table was not loaded when the reader was made.
 class XmlData {
@@ -115,6 +117,8 @@ class XmlData {
   std::string name_;
   std::shared_ptr<const XmlTable> data_;
 };
+
+}  // namespace TarnelTool
 
 // One setting of a key/value table, to be read at once: DefaultValue(ConfigField::DefaultValue::real_time).Int().
 const Cell& DefaultValue(std::string_view rowId, std::string_view table = ConfigName::DefaultValue);

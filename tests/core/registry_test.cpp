@@ -18,6 +18,7 @@ TEST(Registry, HoldsTheLatestObjectUnderTheTypeThatItWasGivenAs) {
   ObjectManage::AddSceneObject(*first);
   ObjectManage::AddSceneObject<Page>(second);
   first.reset();
+  ObjectManage::ClearNullObject();
   EXPECT_EQ(ObjectManage::GetObject<Page>(), &second);
   EXPECT_TRUE(second.foundItself);
   EXPECT_EQ(ObjectManage::GetObject<HomePage>(), nullptr);

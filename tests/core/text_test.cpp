@@ -12,7 +12,7 @@ TEST(TextTools, SplittingKeepsEmptyPieces) {
 
 TEST(TextTools, WhatIsPutInIsNotReadAgain) {
   EXPECT_EQ(FillIn("{1}买了{0}{1}", {"{1}", "考拉"}), "考拉买了{1}考拉");
-  EXPECT_EQ(FillIn("{2} {} {-1} {x} {0", {"a"}), "{2} {} {-1} {x} {0");
+  EXPECT_EQ(FillIn("{1} {2} {} {-1} {x} {0", {"a"}), "{1} {2} {} {-1} {x} {0");
   EXPECT_EQ(ReplaceAll("aba", "a", "aa"), "aabaa");
   EXPECT_EQ(ReplaceAll("ab", "", "x"), "ab");
   EXPECT_EQ(Unescape(R"(a\n\\n\q\)"), "a\n\\n\\q\\");

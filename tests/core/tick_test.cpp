@@ -99,7 +99,8 @@ TEST_F(Clock, ARepeatCarriesItsExcessIntoTheNextWait) {
   const struct {
     int sleepTime, invokeTime;
     std::string runsPerFiring;
-  } cases[] = {{0, 33, "10010010010001"}, {30, 30, "001001001"}, {5, 5, "222"}, {50, 10, "0000111"}};
+  } cases[] = {
+      {0, 33, "10010010010001"}, {30, 30, "001001001"}, {5, 5, "222"}, {50, 10, "0000111"}, {11, 21, "01010101"}};
   for (const auto& [sleepTime, invokeTime, runsPerFiring] : cases) {
     const TimeHandle action = clock_.InvokeLoop(owner_, Note('a'), sleepTime, invokeTime);
     std::string runs;
@@ -224,6 +225,44 @@ TEST_F(Clock, ARealTimerSleepsAtMostATenthOfASecondAndDropsTheFiringsOfAStall) {
     EXPECT_EQ(time.NextSleep(), sleepsUntil) << wakeAt;
     EXPECT_EQ(Pass(0), runs) << wakeAt;
   }
+}
+
+TEST_F(Clock, ARealTimerCountsTheWaitBeforeAndAfterAPauseButNotThePause) {
+  HandClock time;
+  Tick clock(1, 10, time);
+  clock.Invoke(owner_, Note('a'), 300);
+  clock.InvokeLoop(owner_, Note('b'), 1000, 1000);
+  time.NextSleep();
+  time.WakeAt(100);
+  EXPECT_EQ(time.NextSleep(), 200);
+
+  // The 50 ms since the last firing count, the 205 ms of the pause do not, and the firings start again a whole
+  // firing after the resume.
+  time.SetTime(150);
+  clock.Stop();
+  time.SetTime(355);
+  clock.Play();
+  EXPECT_EQ(time.NextSleep(), 455);
+  time.WakeAt(455);
+  EXPECT_EQ(time.NextSleep(), 505);
+  EXPECT_EQ(Pass(0), "");
+  time.WakeAt(505);
+  EXPECT_EQ(time.NextSleep(), 605);
+  EXPECT_EQ(Pass(0), "a");
+}
+
+TEST_F(Clock, ARealTimerThatWakesAThirdOfASecondLateHasStalled) {
+  HandClock time;
+  Tick clock(1, 10, time);
+  clock.Invoke(owner_, Note('a'), 50);
+  clock.InvokeLoop(owner_, Note('b'), 1000, 1000);
+  EXPECT_EQ(time.NextSleep(), 50);
+  time.WakeAt(350);
+  EXPECT_EQ(time.NextSleep(), 400);
+  EXPECT_EQ(Pass(0), "");
+  time.WakeAt(400);
+  EXPECT_EQ(time.NextSleep(), 500);
+  EXPECT_EQ(Pass(0), "a");
 }
 
 TEST_F(Clock, ARealTimerMakesUpItsFiringsBeforeTheClockChangesAndWakesOnAWholeFiring) {

@@ -35,6 +35,19 @@ TEST_F(DayCycleTest, FivePriceStepsAreSpreadOverTheDay) {
   EXPECT_EQ(Day().fuliDays, -1);
   EXPECT_EQ(shell.Count("OnPriceStep"), 5);
   EXPECT_EQ(shell.Count("OnDayChanged"), 1);
+  EXPECT_EQ(shell.Count("RefeshView"), 1);
+}
+
+TEST_F(DayCycleTest, PriceStepsFallAtTheFifthsOfADayThatFiveDoesNotDivide) {
+  SetDefault("real_time", "12");
+  NewGame();
+  std::vector<int> stepsAt;
+  for (int second = 0; second < 12; ++second) {
+    const int before = Day().stocknum();
+    Step(30);
+    if (Day().stocknum() != before) stepsAt.push_back(Day().nowTick());
+  }
+  EXPECT_EQ(stepsAt, std::vector({1, 3, 5, 8, 10}));
 }
 
 TEST_F(DayCycleTest, AFullSecondWaitsAndABacklogBringsOnePriceStepAtATime) {

@@ -22,6 +22,19 @@ TEST_F(MessageLog, KeepsTheLastThirtyAndShowsTheNewestAtTheNextPump) {
   EXPECT_EQ(shell.headline, "3月5日:[系统]第31条");
   ASSERT_EQ(play->message->message().size(), 30u);
   EXPECT_EQ(play->message->message().front().Content, "第2条");
+  EXPECT_THROW(ReloadWith([](StateData::PlayerData& save) { save.Message[0].Type = MessageType(11); }),
+               std::runtime_error);
+}
+
+TEST_F(MessageLog, EachTypeIsTaggedInTheLog) {
+  const std::pair<MessageType, std::string_view> tags[] = {
+      {MessageType::House, "[商铺]"},     {MessageType::Horse, "[大赛]"},   {MessageType::Stock, "[股市]"},
+      {MessageType::Manager, "[公司]"},   {MessageType::Auction, "[拍卖]"}, {MessageType::Hospital, "[医院]"},
+      {MessageType::Commpany, "[公司]"},  {MessageType::System, "[系统]"},  {MessageType::Cooperation, "[公司]"},
+      {MessageType::RobotTech, "[研究]"}, {MessageType::AD, "[系统]"}};
+  for (const auto& [type, tag] : tags) {
+    EXPECT_EQ(MessageManage::MessageToString({type, SaveTime{1972, 3, 5}, "开张"}), fmt::format("3月5日:{}开张", tag));
+  }
 }
 
 TEST_F(MessageLog, EachSwitchLetsOnlyItsOwnTypePopUp) {
@@ -60,9 +73,13 @@ TEST_F(MessageLog, TheDialogShowsTheRowAndRunsTheActionOnceDismissed) {
   EXPECT_EQ(LastMessage(), "食品倒了");
   EXPECT_EQ(shell.Top().title, "破产");
   EXPECT_EQ(shell.Top().contect, "食品公司\n已经破产");
+  EXPECT_EQ(shell.Top().buttons.size(), 1u);
+  TickManage::Pump();
+  EXPECT_EQ(shell.headline, "1月1日:[公司]食品倒了");
   EXPECT_EQ(clicks, 0);
   shell.Choose("了解");
   EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(shell.dialogs.empty());
 }
 
 TEST_F(MessageLog, TheDeathIsNotLoggedAndTheRescueAdvertIsOfferedUntilItHasPaid) {

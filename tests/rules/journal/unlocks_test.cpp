@@ -3,6 +3,7 @@
 #include "rules/development/cooperation.h"
 #include "rules/development/managers.h"
 #include "rules/development/real_estate.h"
+#include "rules/journal/message_log.h"
 #include "rules/test_game.h"
 
 namespace jiaye {
@@ -20,13 +21,19 @@ TEST_F(Unlocks, AFeatureOpensOnItsDayWithItsMessage) {
   play->time = Unit::DateOfGameDay(9);
   unlocks.Account();
   EXPECT_FALSE(unlocks.GetUnLockState(Feature::horseRace, true));
+  EXPECT_EQ(shell.Top().title, "系统提示");
   EXPECT_EQ(shell.TakeText(), "机器人大赛--将于考拉70年1月10日开放");
+  // The company screens word it their own way.
+  EXPECT_FALSE(unlocks.CheckUnlocked(Feature::horseRace));
+  EXPECT_EQ(shell.Top().title, "提示");
+  EXPECT_EQ(shell.TakeText(), "机器人大赛将于考拉70年1月10日开放");
 
   play->time = Unit::DateOfGameDay(10);
   unlocks.Account();
   unlocks.Account();
   EXPECT_TRUE(unlocks.GetUnLockState(Feature::horseRace, true));
-  EXPECT_EQ(LastMessage(), "机器人大赛\n开放了");
+  EXPECT_TRUE(unlocks.CheckUnlocked(Feature::horseRace));
+  EXPECT_EQ(MessageManage::MessageToString(play->message->message().back()), "1月10日:[系统]机器人大赛\n开放了");
   EXPECT_EQ(shell.dialogs.size(), 1u);
 }
 
@@ -57,6 +64,11 @@ TEST_F(Unlocks, ATipStopsTheClockAndIsShownOncePerGame) {
 
   play->unLockManage->SetShowFirstTips(ConfigId::firstID::startGame);
   EXPECT_EQ(shell.Top().title, "目标");
+
+  const std::pair<const char*, void (*)(StateData::PlayerData&)> damages[] = {
+      {"unknown tip", [](StateData::PlayerData& save) { save.UnlockData->FirstData[0] = "99"; }},
+      {"step before the first", [](StateData::PlayerData& save) { save.UnlockData->GuideStep = -1; }}};
+  for (const auto& [what, damage] : damages) EXPECT_THROW(ReloadWith(damage), std::runtime_error) << what;
 }
 
 }  // namespace
