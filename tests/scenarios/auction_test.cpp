@@ -74,7 +74,7 @@ TEST_F(AuctionHouse, ThePlayerWinsOneLotLosesOneAndPassesTheRestWithATreasureAmo
   EXPECT_EQ(game->Text("AuctionPanel/Npcs/npc_2/state/think"), "等待中");
   Click("AuctionPanel/btnStart");
   EXPECT_EQ(Fate(0), "竞拍中");
-  EXPECT_EQ(Fate(5), "未开拍");
+  EXPECT_EQ(Fate(5), "等待中");
 
   game->Click("AuctionPanel/Auctionbtns/addbtn");
   EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/state"), "已出价");
@@ -85,6 +85,8 @@ TEST_F(AuctionHouse, ThePlayerWinsOneLotLosesOneAndPassesTheRestWithATreasureAmo
   EXPECT_EQ(Fate(0), "已拍到");
   EXPECT_EQ(Player().GetCollectNum(Lot(0).Id), 1);
 
+  EXPECT_EQ(Fate(1), "竞拍中");
+  EXPECT_EQ(Fate(2), "等待中");
   SitThrough(1, false);
   EXPECT_EQ(Fate(1), "未拍到");
   for (int lot = 2; lot < 5; ++lot) Pass();

@@ -105,10 +105,17 @@ void SaleRoom::RefreshView() {
   if (sale_.IsFinished()) AutionOver();
 }
 
+// The lots come up in their order, so those behind the one under the hammer are still waiting.
 void SaleRoom::ShowLots() {
   auctionItem_.HideAll();
-  for (const StateData::AuctionitemData& lot : Player().auction->Data().Items) {
+  const std::vector<StateData::AuctionitemData>& lots = Player().auction->Data().Items;
+  for (int index = 0; index < std::ssize(lots); ++index) {
     AuctionItem& row = auctionItem_.Instantiate();
+    const StateData::AuctionitemData& lot = lots[static_cast<size_t>(index)];
+    if (index > sale_.LotIndex()) {
+      row.ShowWaiting();
+      continue;
+    }
     row.InitAuctionPanel(LoadAuctionIcon(ItemOf(lot).icon), StateOf(lot));
     if (&lot == sale_.CurrentLot()) row.SetButtonText();
   }

@@ -3,6 +3,7 @@
 
 #include "data/paths.h"
 #include "data/save_files.h"
+#include "rules/economy/player_packet.h"
 #include "rules/ventures/hospital_game.h"
 
 namespace jiaye {
@@ -178,11 +179,12 @@ TEST_F(HospitalTest, TheWarningsBeginAtExactlyAFifthOfFullHealth) {
   EXPECT_EQ(shell.TakeText(), "父亲生命垂危");
 }
 
+// Half a strong pill, which is left over from the first, cannot be taken and is no rescue.
 TEST_F(HospitalTest, ARescueTakesTheStrongPillFirst) {
   BeginStable(1);
   Change([](HospitalData& data) { data.Hosdown = 200; });
   play->AddCollect(Unit::littleHpMep, 1);
-  play->AddCollect(Unit::hpMed, 1);
+  play->collect->AddItem(Unit::hpMed, 1.5f);
   PassDays(1);
   EXPECT_EQ(LastMessage(), "已服用速效救心丸");
   EXPECT_EQ(Hospital().hosHp(), 101);
