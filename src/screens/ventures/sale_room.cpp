@@ -135,7 +135,7 @@ void SaleRoom::ResetNpc() {
   const std::optional<int> bidder = sale_.Bidder();
   const std::string holder = bidder ? fmt::format("npc_{}", *bidder) : "";
   for (const AuctionNPC* seat : rivals_.ActiveRows()) {
-    seat->ShowStata(seat->GetSceneObject().Name() == holder, sale_.SetNpcPrice());
+    seat->ShowStata(seat->GetSceneObject().Name() == holder, sale_.NowPrice());
   }
 }
 
@@ -152,7 +152,7 @@ void SaleRoom::InitAutionInfo(const StateData::AuctionitemData& lot) const {
 void SaleRoom::RefreshAutionInfo(const StateData::AuctionitemData& lot) {
   const bool isLeading = StateOf(lot) == LotState::PlayerLeads;
   GetSceneObject().Set("isLeading", isLeading);
-  SetText("AuctionInfo/price/nowprice", "当前价:" + ToolExent::ToUnitString(sale_.SetNpcPrice()));
+  SetText("AuctionInfo/price/nowprice", "当前价:" + ToolExent::ToUnitString(sale_.NowPrice()));
   SetText("AuctionInfo/price/state", isLeading ? "已出价" : "他人出价");
   Pop(Child("AuctionInfo/price/nowprice"), kNewPriceScale);
 
