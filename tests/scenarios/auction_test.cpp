@@ -78,6 +78,9 @@ TEST_F(AuctionHouse, ThePlayerWinsOneLotLosesOneAndPassesTheRestWithATreasureAmo
 
   game->Click("AuctionPanel/Auctionbtns/addbtn");
   EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/state"), "已出价");
+  const SceneObject& bid = Center().GetSceneObject().Find("InvestPanel/AuctionPanel/Auctionbtns/addbtn");
+  EXPECT_EQ(game->Text("AuctionPanel/Auctionbtns/addbtn"), "暂时领先");
+  EXPECT_FALSE(bid.GetNumber("interactable"));
   EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/nowprice"),
             "当前价:" + ToolExent::ToUnitString(Player().auction->PriceAfter(Lot(0), 1)));
   EXPECT_EQ(game->Text("AuctionPanel/Npcs/npc_0/state/think"), "思考中");

@@ -92,7 +92,9 @@ TEST_F(Bidding, AShortageHoldsTheSaleUntilItsDialogIsAnswered) {
   sale.AddAuction();
   shell.Choose("天使资金");
   EXPECT_TRUE(sale.IsPaused());
-  play->GetMoney(1);
+  // Exactly the price of the bid.
+  play->UseMoney(play->flowMoney());
+  play->GetMoney(1100);
   sale.BackGetMonoy();
   EXPECT_FALSE(sale.IsPaused());
   EXPECT_EQ(StateAt(0), LotState::PlayerLeads);
@@ -106,6 +108,7 @@ TEST_F(Bidding, APassedLotIsNeverPaid) {
   shell.Choose("确定");
   Wait(1);
   EXPECT_EQ(StateAt(0), LotState::Passed);
+  EXPECT_EQ(play->auction->Lot(0).BidNum, 4 + 6) << "the rivals fight on over a lot given up";
   EXPECT_EQ(sale.NowPrice(), 1100);
   EXPECT_EQ(play->flowMoney(), 10000);
 }

@@ -38,6 +38,7 @@ TEST_F(HospitalTest, TheGraceCostsNothingAndARewardLengthensIt) {
   EXPECT_EQ(Hospital().StateDescription(), "观察期还剩1天");
   EXPECT_EQ(Hospital().hosHp(), 5000);
   EXPECT_EQ(Hospital().bills().totalMoney(), 0);
+  EXPECT_TRUE(shell.dialogs.empty()) << "nothing is owed, so the 4th brings no reminder";
 
   PassDays(1);
   EXPECT_EQ(Hospital().State(), Stable);
@@ -103,6 +104,9 @@ TEST_F(HospitalTest, ASurgeryWithoutEffectPassesByItselfOrWithMedicine) {
   PassDays(4);
   EXPECT_EQ(Hospital().State(), SurgeryInVain);
   EXPECT_EQ(Hospital().hosHp(), 1996);
+  const HospitalData inVain = Hospital().Save();
+  EXPECT_TRUE(Hospital().UseOpeation()) << "a surgery in vain may be tried again at once";
+  Change([&](HospitalData& data) { data = inVain; });
   PassDays(1);
   EXPECT_EQ(Hospital().State(), Stable);
 
