@@ -74,10 +74,13 @@ TEST_F(AuctionHouse, ThePlayerWinsOneLotLosesOneAndPassesTheRestWithATreasureAmo
   EXPECT_EQ(game->Text("AuctionPanel/Npcs/npc_2/state/think"), "等待中");
   Click("AuctionPanel/btnStart");
   EXPECT_EQ(Fate(0), "竞拍中");
-  EXPECT_EQ(Fate(5), "未开拍");
+  EXPECT_EQ(Fate(5), "等待中");
 
   game->Click("AuctionPanel/Auctionbtns/addbtn");
   EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/state"), "已出价");
+  const SceneObject& bid = Center().GetSceneObject().Find("InvestPanel/AuctionPanel/Auctionbtns/addbtn");
+  EXPECT_EQ(game->Text("AuctionPanel/Auctionbtns/addbtn"), "暂时领先");
+  EXPECT_FALSE(bid.GetNumber("interactable"));
   EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/nowprice"),
             "当前价:" + ToolExent::ToUnitString(Player().auction->PriceAfter(Lot(0), 1)));
   EXPECT_EQ(game->Text("AuctionPanel/Npcs/npc_0/state/think"), "思考中");
@@ -85,6 +88,8 @@ TEST_F(AuctionHouse, ThePlayerWinsOneLotLosesOneAndPassesTheRestWithATreasureAmo
   EXPECT_EQ(Fate(0), "已拍到");
   EXPECT_EQ(Player().GetCollectNum(Lot(0).Id), 1);
 
+  EXPECT_EQ(Fate(1), "竞拍中");
+  EXPECT_EQ(Fate(2), "等待中");
   SitThrough(1, false);
   EXPECT_EQ(Fate(1), "未拍到");
   for (int lot = 2; lot < 5; ++lot) Pass();

@@ -189,6 +189,33 @@ TEST_F(HospitalScenario, TheWarningOffersAHeartPillUntilItsAdvertIsWatchedToTheE
   EXPECT_ANY_THROW(Choose("观看广告"));
 }
 
+// The warning comes on every day of danger, whatever the father's state, so it may ask only for what each day allows.
+TEST_F(HospitalScenario, TheWarningAsksForNoSurgeryThatTheWardWouldRefuse) {
+  const struct {
+    IllnessState state;
+    bool isPaid;
+    std::string_view way;  // What opens the way to a surgery.
+  } days[] = {{IllnessState::InSurgery, false, "欠费要先结清"},
+              {IllnessState::Worsened, true, "病情恶化要先用药"},
+              {IllnessState::Stable, true, "才能手术"}};
+  for (const auto& day : days) {
+    SCOPED_TRACE(static_cast<int>(day.state));
+    VisitFrom([&day](PlayerInfo& play) {
+      SetIllness(play, day.state, play.hospital->MaxHp() / 10);
+      EditHospital(play, [&](auto& data) {
+        data.IsPay = day.isPaid;
+        data.StateTime = ToolExent::toSaveTime(play.GameTime());
+      });
+    });
+    PassDays(1);
+    const std::string warning = Dialog();
+    EXPECT_TRUE(warning.starts_with("父亲的生命已不足两成")) << warning;
+    EXPECT_NE(warning.find(day.way), std::string::npos) << warning;
+    EXPECT_EQ(warning.find("立即手术"), std::string::npos) << warning;
+    EXPECT_EQ(Hospital().State(), day.state);
+  }
+}
+
 TEST_F(HospitalScenario, ARescueLeavesTheWardInViewAndAPillByHandLeadsBackToIt) {
   VisitFrom([](PlayerInfo& play) {
     SetIllness(play, IllnessState::Stable, 1);

@@ -135,6 +135,47 @@ TEST_F(RaceScenario, ATimeBackDuringTheRevealEndsIt) {
   EXPECT_EQ(Dialog(), "");
 }
 
+// The race opens on 15 January and comes round every 15 days. Before its results the screen names their day, and
+// then the day of the next race.
+TEST_F(RaceScenario, TheScheduleNamesTheResultsDayAndThenTheNextRace) {
+  const struct {
+    int phase;
+    RaceStep step;
+    std::string_view schedule;
+  } cases[] = {{1, RaceStep::Registration, "开赛日期:1月17日\n"},
+               {1, RaceStep::Results, "下期日期:1月30日\n"},
+               {2, RaceStep::RaceDay, "开赛日期:2月1日\n"}};
+  for (const auto& day : cases) {
+    SCOPED_TRACE(day.schedule);
+    ContinueFrom([&day](PlayerInfo& play) {
+      const RobotManager& race = *play.robotManage;
+      while (race.RaceData().PhaseNum != day.phase || race.nowSkip() != day.step) play.AccountOnDay();
+    });
+    Click("HomeFrame/Buttons/btnInvest");
+    OpenRace();
+    EXPECT_TRUE(Text("time").starts_with(day.schedule)) << Text("time");
+  }
+}
+
+// Only the lanes still veiled take the spotlight, and it never rests on the same lane twice in a row.
+TEST_F(RaceScenario, TheRevealStopsWhenNoOtherLaneIsLeftToFlash) {
+  ContinueFrom([](PlayerInfo& play) {
+    while (play.robotManage->RaceData().PhaseNum == 0) play.AccountOnDay();
+    play.setting.HouseAttention = false;
+    EditRobots(play, [](auto& data) { data.Comid = "1"; });
+    while (play.robotManage->nowSkip() != RaceStep::Results) play.AccountOnDay();
+    EditRobots(play, [](auto& data) {
+      for (Robots::Robot& robot : data.NpcRobot) robot.showover = !Robots::IsPlayer(robot);
+    });
+  });
+  Click("HomeFrame/Buttons/btnInvest");
+  OpenRace();
+  game->Wait(kRevealMilliseconds);
+  EXPECT_EQ(Dialog(), "");
+  EXPECT_EQ(Text("HouseGrid/lane9/money"), "比赛中...");
+  EXPECT_TRUE(Race().HasUnseenResults());
+}
+
 TEST_F(RaceScenario, WithoutAnEntryTheResultsStandAtOnceAndAnOpenPickerTakesNoFee) {
   OpenRegistration(kUnbeatable);
   Click("RobotRacePanel/HouseGrid/ClickJoin");

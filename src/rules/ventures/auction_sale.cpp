@@ -129,7 +129,7 @@ const StateData::AuctionitemData* AuctionSale::CurrentLot() const {
 
 StateData::AuctionitemData& AuctionSale::Lot() { return play_.auction->Lot(lotIndex_); }
 
-float AuctionSale::SetNpcPrice() const { return PriceAfterMore(0); }
+float AuctionSale::NowPrice() const { return PriceAfterMore(0); }
 
 float AuctionSale::PriceAfterMore(int raises) const {
   const StateData::AuctionitemData* lot = CurrentLot();
@@ -171,7 +171,7 @@ void AuctionSale::CloseLot() {
   if (StateOf(Lot()) == LotState::RivalLeads) {
     Log::Info("without Auction");
     SetState(Lot(), LotState::Lost);
-  } else if (play_.UseMoney(SetNpcPrice())) {
+  } else if (play_.UseMoney(NowPrice())) {
     SetState(Lot(), LotState::Won);
     play_.AddCollect(Lot().Id, 1);
   }
@@ -179,7 +179,7 @@ void AuctionSale::CloseLot() {
 }
 
 std::optional<int> AuctionSale::DrawRival() {
-  return play_.auction->RandNowNpc(play_.auction->StartPrice(Lot()), SetNpcPrice());
+  return play_.auction->RandNowNpc(play_.auction->StartPrice(Lot()), NowPrice());
 }
 
 void AuctionSale::Await(Next next) {

@@ -53,8 +53,8 @@ class AuctionSale : public Owner {
   int LotIndex() const { return lotIndex_; }
   // Null when no lot is under the hammer. The two queries below then give 0.
   const StateData::AuctionitemData* CurrentLot() const;
-  // The price that the lot has reached. It sets nothing: the name is an old one.
-  float SetNpcPrice() const;
+  // The price that the lot has reached.
+  float NowPrice() const;
   float NextPrice() const { return PriceAfterMore(1); }
 
   // The seat of the rival who is seen to hold the price. Nobody is when the price is beyond all their limits.

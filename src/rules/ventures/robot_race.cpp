@@ -24,7 +24,7 @@ namespace setting = ConfigField::DefaultValue;
 constexpr int kRaceDay = 1;
 constexpr int kResultsDay = 2;
 
-// The rivals stand still until the first race has been run.
+// Days after the race has opened.
 constexpr int kFirstGrowthDay = 3;
 
 constexpr size_t kResultsKept = 3;
@@ -159,7 +159,10 @@ void RobotManager::Accounts() {
 
   const int daysSinceUnlock = Unit::GameDay(play_.GameTime()) - unlockDay_;
   if (daysSinceUnlock < 0) return;
-  GrowRobots(daysSinceUnlock);
+  // The rivals stand still until the first race has been run. Then, once only, everybody gains a point, the
+  // player's robot too.
+  if (daysSinceUnlock >= kFirstGrowthDay) NPCRobotLevelUp();
+  if (daysSinceUnlock == kFirstGrowthDay) std::ranges::for_each(data_.NpcRobot, Robots::NPCRobotLevelUpWithoutJudge);
 
   const int days = DaysIntoPhase();
   if (days == kResultsDay) {
@@ -171,11 +174,8 @@ void RobotManager::Accounts() {
   }
 }
 
-void RobotManager::GrowRobots(int daysSinceUnlock) {
-  if (daysSinceUnlock < kFirstGrowthDay) return;
-  for (Robot& robot : data_.NpcRobot) Robots::GrowIfDue(robot, play_.GameTime());
-  // Once only, everybody gains a point, the player's robot too.
-  if (daysSinceUnlock == kFirstGrowthDay) std::ranges::for_each(data_.NpcRobot, Robots::RaiseRandomAttribute);
+void RobotManager::NPCRobotLevelUp() {
+  for (Robot& robot : data_.NpcRobot) Robots::JudgeNpcUpdata(robot, play_.GameTime());
 }
 
 void RobotManager::BeginStep(RaceStep step) {

@@ -79,7 +79,8 @@ class RobotManager {
 
   bool MayEnter(std::string_view comid) const;
   int DaysIntoPhase() const;
-  void GrowRobots(int daysSinceUnlock);
+  // Every rival whose time has come gains a point.
+  void NPCRobotLevelUp();
   void BeginStep(RaceStep step);
   void OpenPhase();
   void PublishResults();

@@ -71,11 +71,11 @@ const Robot& PlayerIn(const std::vector<Robot>& field) { return *std::ranges::fi
 
 void RaiseAttribute(Robot& robot, int index) { AddTo(robot.Attribute.at(static_cast<size_t>(index)), 1); }
 
-void RaiseRandomAttribute(Robot& robot) { RaiseAttribute(robot, RandomTool::GetRandom(0, kAttributes)); }
+void NPCRobotLevelUpWithoutJudge(Robot& robot) { RaiseAttribute(robot, RandomTool::GetRandom(0, kAttributes)); }
 
-void GrowIfDue(Robot& robot, Date today) {
+void JudgeNpcUpdata(Robot& robot, Date today) {
   if (robot.Upgrade < 0 || DaysSince(*robot.LastTime, today) < robot.Upgrade) return;
-  RaiseRandomAttribute(robot);
+  NPCRobotLevelUpWithoutJudge(robot);
   robot.LastTime = ToolExent::toSaveTime(today);
 }
 

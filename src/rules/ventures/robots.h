@@ -29,9 +29,10 @@ Robot& PlayerIn(std::vector<Robot>& field);
 const Robot& PlayerIn(const std::vector<Robot>& field);
 
 void RaiseAttribute(Robot& robot, int index);
-void RaiseRandomAttribute(Robot& robot);
+// One point more in an attribute drawn at random.
+void NPCRobotLevelUpWithoutJudge(Robot& robot);
 
 // A rival gains one point every so many days.
-void GrowIfDue(Robot& robot, Date today);
+void JudgeNpcUpdata(Robot& robot, Date today);
 
 }  // namespace jiaye::Robots

@@ -68,7 +68,7 @@ void CollectionPanel::InitSettings() {
 void CollectionPanel::RefreshView() {
   RefreshAuction();
   RefreshAchievementPanel();
-  InitCollectauctionPanel();
+  if (AuctionPanel* inner = auctionPanel.Shown()) inner->RefreshView();
   RefreshSound();
 }
 

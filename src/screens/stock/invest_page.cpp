@@ -65,7 +65,7 @@ void InvestPanel::HideView() {
 void InvestPanel::RefreshView() {
   RefreshHub();
   if (RobotRacePanel* race = robotManage_.Shown()) race->InitShow();
-  InitCollectauctionPanel();
+  if (AuctionPanel* inner = auctionPanel.Shown()) inner->RefreshView();
   RefreshStockList();
 }
 

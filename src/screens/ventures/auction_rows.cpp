@@ -9,6 +9,9 @@
 namespace jiaye {
 namespace {
 
+// What a lot shows until it comes up.
+Sprite Placeholder() { return Resources::LoadSprite("Ui/lot"); }
+
 std::string_view Outcome(LotState state) {
   switch (state) {
     case LotState::Waiting:
@@ -27,7 +30,7 @@ std::string_view Outcome(LotState state) {
 }  // namespace
 
 void AuctionItem::InitAuctionPanel(const Sprite& icon, LotState state) const {
-  SetSprite("Image", state == LotState::Waiting ? Resources::LoadSprite("Ui/lot") : icon);
+  SetSprite("Image", state == LotState::Waiting ? Placeholder() : icon);
   SetText("state", Outcome(state));
   ShowChild("choose", false);
   GetSceneObject().Set("isWon", state == LotState::Won);
@@ -36,6 +39,13 @@ void AuctionItem::InitAuctionPanel(const Sprite& icon, LotState state) const {
 void AuctionItem::SetButtonText() const {
   SetText("state", "竞拍中");
   ShowChild("choose", true);
+}
+
+void AuctionItem::ShowWaiting() const {
+  SetSprite("Image", Placeholder());
+  SetText("state", "等待中");
+  ShowChild("choose", false);
+  GetSceneObject().Set("isWon", false);
 }
 
 void AuctionItem::InitCollect(const Storeroom::Entry& entry, Action use) const {

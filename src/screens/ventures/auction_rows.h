@@ -17,6 +17,8 @@ class AuctionItem : public BaseGmManage {
   void InitAuctionPanel(const Sprite& icon, LotState state) const;
   // Marks the lot that is under the hammer.
   void SetButtonText() const;
+  // A lot that waits behind the one under the hammer, as a row looks when it is handed out afresh.
+  void ShowWaiting() const;
   void InitCollect(const Storeroom::Entry& entry, Action use) const;
 };
 

@@ -54,6 +54,7 @@ void AuctionPanel::RefreshView() {
 }
 
 void AuctionPanel::RefreshStoreroom() {
+  if (!isCollect_) return;
   storeroom_.RefreshView();
   Label(bar_.Child("Collection/number"))
       .SetText("提供的魅力值:" + ToolExent::ToUnitString(Player().collect->GetALLCharm()));

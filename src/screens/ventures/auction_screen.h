@@ -25,6 +25,8 @@ class AuctionPanel : public BaseGmManage {
   void InitCollect(StoreroomCaller caller = StoreroomCaller::None, std::string_view companyType = {});
   void HideView() override;
   void RefreshView() override;
+  // Lists the collection as it is now, if the storeroom is what is shown.
+  void RefreshStoreroom();
 
   // However the player comes to leave the room, the sale is given up.
   void OnDisable() override { sale_.Leave(); }
@@ -38,7 +40,6 @@ class AuctionPanel : public BaseGmManage {
 
  private:
   void Open(bool isCollect, Action goBack);
-  void RefreshStoreroom();
 
   AuctionSale sale_{Player()};
   SaleRoom& room_;

@@ -115,7 +115,7 @@ void HospitalPanel::RefreshView() {
   RefreshCurScore();
   if (TechMedicinePanel* popup = techMedicinePanel_.Shown()) popup->RefreshView();
   if (RobotTechPanel* popup = robotTech_.Shown()) popup->RefreshView();
-  InitCollectauctionPanel();
+  if (AuctionPanel* inner = auctionPanel.Shown()) inner->RefreshView();
 }
 
 void HospitalPanel::RefreshHealth(const HospitalManage& hospital) {

@@ -105,10 +105,17 @@ void SaleRoom::RefreshView() {
   if (sale_.IsFinished()) AutionOver();
 }
 
+// The lots come up in their order, so those behind the one under the hammer are still waiting.
 void SaleRoom::ShowLots() {
   auctionItem_.HideAll();
-  for (const StateData::AuctionitemData& lot : Player().auction->Data().Items) {
+  const std::vector<StateData::AuctionitemData>& lots = Player().auction->Data().Items;
+  for (int index = 0; index < std::ssize(lots); ++index) {
     AuctionItem& row = auctionItem_.Instantiate();
+    const StateData::AuctionitemData& lot = lots[static_cast<size_t>(index)];
+    if (index > sale_.LotIndex()) {
+      row.ShowWaiting();
+      continue;
+    }
     row.InitAuctionPanel(LoadAuctionIcon(ItemOf(lot).icon), StateOf(lot));
     if (&lot == sale_.CurrentLot()) row.SetButtonText();
   }
@@ -128,7 +135,7 @@ void SaleRoom::ResetNpc() {
   const std::optional<int> bidder = sale_.Bidder();
   const std::string holder = bidder ? fmt::format("npc_{}", *bidder) : "";
   for (const AuctionNPC* seat : rivals_.ActiveRows()) {
-    seat->ShowStata(seat->GetSceneObject().Name() == holder, sale_.SetNpcPrice());
+    seat->ShowStata(seat->GetSceneObject().Name() == holder, sale_.NowPrice());
   }
 }
 
@@ -145,7 +152,7 @@ void SaleRoom::InitAutionInfo(const StateData::AuctionitemData& lot) const {
 void SaleRoom::RefreshAutionInfo(const StateData::AuctionitemData& lot) {
   const bool isLeading = StateOf(lot) == LotState::PlayerLeads;
   GetSceneObject().Set("isLeading", isLeading);
-  SetText("AuctionInfo/price/nowprice", "当前价:" + ToolExent::ToUnitString(sale_.SetNpcPrice()));
+  SetText("AuctionInfo/price/nowprice", "当前价:" + ToolExent::ToUnitString(sale_.NowPrice()));
   SetText("AuctionInfo/price/state", isLeading ? "已出价" : "他人出价");
   Pop(Child("AuctionInfo/price/nowprice"), kNewPriceScale);
 

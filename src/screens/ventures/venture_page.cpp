@@ -22,7 +22,7 @@ void VenturePage::HideView() {
 }
 
 void VenturePage::InitCollectauctionPanel() {
-  if (AuctionPanel* inner = auctionPanel.Shown()) inner->RefreshView();
+  if (AuctionPanel* inner = auctionPanel.Shown()) inner->RefreshStoreroom();
 }
 
 void VenturePage::BindTransfers(std::string_view bar) {

@@ -34,16 +34,16 @@ TEST_F(Bidding, LeftAloneTheRivalsRaiseToTheirLimitAndTakeEveryLot) {
   EXPECT_FALSE(achieves->isBuyTreasurecard());
   EXPECT_TRUE(sale.Bidder());
   sale.Advance(0.99f);
-  EXPECT_EQ(sale.SetNpcPrice(), 1000);
+  EXPECT_EQ(sale.NowPrice(), 1000);
 
   Wait(3);
-  EXPECT_EQ(sale.SetNpcPrice(), 1300);
+  EXPECT_EQ(sale.NowPrice(), 1300);
   sale.Advance(3);
   sale.Advance(1);
   EXPECT_EQ(StateAt(0), LotState::Lost);
 
   Wait(4 * 4);
-  EXPECT_EQ(sale.SetNpcPrice(), 5000);
+  EXPECT_EQ(sale.NowPrice(), 5000);
   Wait(4);
   EXPECT_TRUE(sale.IsFinished());
   EXPECT_EQ(LastMessage(), "本次拍卖到此结束");
@@ -55,7 +55,7 @@ TEST_F(Bidding, ThePlayersBidsBuyTheRivalsOneMoreAndTheLastBidWins) {
   sale.Start();
   sale.AddAuction();
   sale.AddAuction();
-  EXPECT_EQ(sale.SetNpcPrice(), 1100);
+  EXPECT_EQ(sale.NowPrice(), 1100);
   EXPECT_FALSE(sale.Bidder());
   Wait(1);
   sale.AddAuction();
@@ -85,14 +85,16 @@ TEST_F(Bidding, AShortageHoldsTheSaleUntilItsDialogIsAnswered) {
   sale.PauseAuction(true);
   sale.ContinueAuction();
   Wait(1);
-  EXPECT_EQ(sale.SetNpcPrice(), 1000);
+  EXPECT_EQ(sale.NowPrice(), 1000);
   shell.Choose("取消");
   EXPECT_FALSE(sale.IsPaused());
 
   sale.AddAuction();
   shell.Choose("天使资金");
   EXPECT_TRUE(sale.IsPaused());
-  play->GetMoney(1);
+  // Exactly the price of the bid.
+  play->UseMoney(play->flowMoney());
+  play->GetMoney(1100);
   sale.BackGetMonoy();
   EXPECT_FALSE(sale.IsPaused());
   EXPECT_EQ(StateAt(0), LotState::PlayerLeads);
@@ -106,7 +108,8 @@ TEST_F(Bidding, APassedLotIsNeverPaid) {
   shell.Choose("确定");
   Wait(1);
   EXPECT_EQ(StateAt(0), LotState::Passed);
-  EXPECT_EQ(sale.SetNpcPrice(), 1100);
+  EXPECT_EQ(play->auction->Lot(0).BidNum, 4 + 6) << "the rivals fight on over a lot given up";
+  EXPECT_EQ(sale.NowPrice(), 1100);
   EXPECT_EQ(play->flowMoney(), 10000);
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "rules/economy/player_packet.h"
 #include "rules/test_game.h"
 #include "rules/ventures/auction_calendar.h"
 #include "rules/ventures/storeroom.h"
@@ -103,6 +104,7 @@ TEST_F(AuctionHouse, ImpossibleDrawsAndSenselessSavesFail) {
 
 TEST_F(AuctionHouse, TheStoreroomListsWhatIsHeldAndKeepsASecondCardWhileOneIsInForce) {
   play->AddCollect("1", 2);
+  play->collect->AddItem("1", 0.5f);  // Half a piece is not counted.
   play->AddCollect("417", 1);
   play->AddCollect("422", 2);
   EXPECT_EQ(Storeroom::List(*play)[1].description, "宽限一天\n魅力值:0");
@@ -117,6 +119,7 @@ TEST_F(AuctionHouse, TheStoreroomListsWhatIsHeldAndKeepsASecondCardWhileOneIsInF
 
   const std::vector<Storeroom::Entry> entries = Storeroom::List(*play);
   ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].count, 2);
   EXPECT_TRUE(entries[1].isInForce);
   EXPECT_EQ(Storeroom::CountPieces(entries), 3);
 }

@@ -3,6 +3,7 @@
 
 #include "data/paths.h"
 #include "data/save_files.h"
+#include "rules/economy/player_packet.h"
 #include "rules/ventures/hospital_game.h"
 
 namespace jiaye {
@@ -37,6 +38,7 @@ TEST_F(HospitalTest, TheGraceCostsNothingAndARewardLengthensIt) {
   EXPECT_EQ(Hospital().StateDescription(), "观察期还剩1天");
   EXPECT_EQ(Hospital().hosHp(), 5000);
   EXPECT_EQ(Hospital().bills().totalMoney(), 0);
+  EXPECT_TRUE(shell.dialogs.empty()) << "nothing is owed, so the 4th brings no reminder";
 
   PassDays(1);
   EXPECT_EQ(Hospital().State(), Stable);
@@ -102,6 +104,9 @@ TEST_F(HospitalTest, ASurgeryWithoutEffectPassesByItselfOrWithMedicine) {
   PassDays(4);
   EXPECT_EQ(Hospital().State(), SurgeryInVain);
   EXPECT_EQ(Hospital().hosHp(), 1996);
+  const HospitalData inVain = Hospital().Save();
+  EXPECT_TRUE(Hospital().UseOpeation()) << "a surgery in vain may be tried again at once";
+  Change([&](HospitalData& data) { data = inVain; });
   PassDays(1);
   EXPECT_EQ(Hospital().State(), Stable);
 
@@ -178,11 +183,12 @@ TEST_F(HospitalTest, TheWarningsBeginAtExactlyAFifthOfFullHealth) {
   EXPECT_EQ(shell.TakeText(), "父亲生命垂危");
 }
 
+// Half a strong pill, which is left over from the first, cannot be taken and is no rescue.
 TEST_F(HospitalTest, ARescueTakesTheStrongPillFirst) {
   BeginStable(1);
   Change([](HospitalData& data) { data.Hosdown = 200; });
   play->AddCollect(Unit::littleHpMep, 1);
-  play->AddCollect(Unit::hpMed, 1);
+  play->collect->AddItem(Unit::hpMed, 1.5f);
   PassDays(1);
   EXPECT_EQ(LastMessage(), "已服用速效救心丸");
   EXPECT_EQ(Hospital().hosHp(), 101);

@@ -143,6 +143,8 @@ TEST_F(RobotRaceTest, APhaseLastsAtLeastThreeDaysAndThreeResultsAreKept) {
 TEST_F(RobotRaceTest, RivalsGrowAtTheirOwnPaceAndEverybodyOnceAfterTheFirstRace) {
   SkipToDay(12);
   EXPECT_EQ(PointsOf("4"), 10);
+  SkipToDay(13);
+  EXPECT_EQ(PointsOf("9"), 6) << "everybody's point comes on the third day after the opening";
   SkipToDay(20);
   EXPECT_EQ(PointsOf("4"), 13);
   SkipToDay(21);
