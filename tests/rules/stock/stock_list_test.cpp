@@ -47,11 +47,14 @@ TEST_F(StockExchange, AMoodNeedsMoreThanItsShareLastsADayAndDoesNotRepeat) {
   SkipDays(1);
   EXPECT_NEAR(Listed().GetRateOfRise(), 0.10, 1e-5);
   EXPECT_EQ(posted("大盘普涨"), 1);
+  EXPECT_EQ(posted("大盘普跌"), 0);
 
   SetTrend(Trend::Down, 10, 2);
   SkipDays(1);
   EXPECT_EQ(posted("大盘普跌"), 1);
   EXPECT_NEAR(Listed().Rangealldown, -0.05, 1e-6);
+  SkipDays(1);
+  EXPECT_EQ(Listed().Rangealldown, 0) << "for one day only";
 }
 
 TEST_F(StockExchange, AHotSectorIsAnnouncedAndBoostedForItsDays) {
