@@ -66,8 +66,10 @@ TEST_F(StockExchange, AHotSectorIsAnnouncedAndBoostedForItsDays) {
     Exchange().Account();
     EXPECT_NEAR(Listed("2").Rangerandetype, isHot ? 0.2 : 0, 1e-6);
     EXPECT_EQ(Listed("1").Rangerandetype, 0);
+    if (isHot) {
+      EXPECT_EQ(LastMessage(), "服装板块走热") << "from the first hot day on";
+    }
   }
-  EXPECT_EQ(LastMessage(), "服装板块走热");
   EXPECT_EQ(Exchange().StocklistSave().stilldays, 2);
 }
 
