@@ -87,6 +87,8 @@ TEST_F(SandboxScenario, AJumpOutOfTheCalendarIsExplainedAndAnotherFillsTheCharts
   const std::span<const float> closes = Market().GetAllStock().front()->history();
   EXPECT_EQ(closes.size(), 365u);
   EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_0"), PriceText(std::ranges::max(closes)));
+  EXPECT_EQ(game->Text("StockInfoPanel/info/Now"),
+            "交易量" + std::to_string(Market().GetAllStock().front()->Dailynum()));
 }
 
 TEST_F(SandboxScenario, EachWideningFlattensItsOwnChart) {

@@ -12,6 +12,7 @@
 #include "screens/shell/game_center.h"
 #include "screens/stock/chart_scale.h"
 #include "screens/stock/quotes.h"
+#include "screens/stock/stock_detail.h"
 
 namespace jiaye {
 namespace {
@@ -141,6 +142,89 @@ TEST_F(StockScenario, SharesAreBoughtAndSoldFromTheChartWithinTheQuota) {
             "历史盈亏: " + ToolExent::ToUnitString(FirstStock().pastAllgain()));
 }
 
+// The figures of a stock as the player reads them in the list, the detail and the card chooser, on a stock that has
+// risen since its last close and is held.
+TEST_F(StockScenario, TheListTheDetailAndTheChooserQuoteAStockAsTheExchangeDoes) {
+  OpenMarket([](PlayerInfo& play) {
+    play.AddCollect(kGoodNewsCard, 1);
+    ChangeFirstStock(play, [](auto& stock) {
+      stock.SellNum = 12.349f;
+      stock.History = {11, 12};
+      stock.GetPrice = 10.119f;
+      stock.HaveNum = 150'000;
+      stock.dailynum = 5000;
+      stock.pastMaxPrice = 500;
+      stock.pastMinPrice = 5;
+      stock.pastAverage = 77.777f;
+    });
+  });
+  const std::string secondRow = "StockPanel/StockList/Scroll View/Viewport/Content/StockItem[1]";
+  const std::pair<std::string, std::string> row[] = {
+      {"/name", FirstStock().name()}, {"/money", "5000.00"}, {"/up", "2.9%"}, {"/have", "15.0万"}, {"/get", "12.35"}};
+  for (const auto& [label, text] : row) EXPECT_EQ(game->Text(kFirstRow + label), text) << label;
+  EXPECT_TRUE(game->IsShown(kFirstRow + "/hadbuy"));
+  EXPECT_FALSE(game->IsShown(secondRow + "/hadbuy"));
+  EXPECT_EQ(game->Text(secondRow + "/have"), "0");
+  EXPECT_EQ(game->Text("StockPanel/StockList/Head/intoMoney"), "当前盈亏:33.45万");
+
+  Click(kFirstRow);
+  const std::pair<std::string, std::string> detail[] = {
+      {"info/have", "持有量:15.00万"},     {"info/Now", "交易量:5000"},
+      {"info/today", "成交价:10.11"},      {"data/pastmax", "历史最高价:500.00"},
+      {"data/pastmin", "历史最低价:5.00"}, {"data/pastaverage", "历史平均价:77.78"},
+      {"data/yingli", "盈亏:22.0%"},       {"data/nowparice", "12.34"},
+      {"data/zhang", "涨跌:2.9%"}};
+  for (const auto& [label, text] : detail) EXPECT_EQ(game->Text("StockInfoPanel/" + label), text) << label;
+  Click("StockInfoPanel/back");
+
+  Click("InvestPanel/Bottom/Auctionbtn/usetool");
+  Choose("使用");
+  const std::string rows = "chooseStockplanel/Scroll View/Viewport/Content/stock_";
+  const std::string chosen = rows + FirstStock().id();
+  const std::pair<std::string, std::string> choice[] = {{"/money", "12.34"}, {"/up", "2.9%"}, {"/tradenum", "5000"}};
+  for (const auto& [label, text] : choice) EXPECT_EQ(game->Text(chosen + label), text) << label;
+  EXPECT_TRUE(game->IsShown(chosen + "/hadbuy"));
+  EXPECT_FALSE(game->IsShown(rows + Player().stock->GetAllStock()[1]->id() + "/hadbuy"));
+}
+
+// The arrows follow the index's change against its last close, and neither shows while it has not moved.
+TEST_F(StockScenario, TheHeadShowsTheIndexAndTheArrowOfItsChange) {
+  OpenMarket();
+  const float index = Player().stock->GetIndexNum();
+  const struct {
+    float close;
+    std::string_view ratio;
+    bool isUp, isDown;
+  } cases[] = {{index / 1.123456f, "12.34%", true, false},
+               {index, "0.00%", false, false},
+               {index * 1.123456f, "-10.98%", false, true}};
+  for (const auto& [close, ratio, isUp, isDown] : cases) {
+    SCOPED_TRACE(ratio);
+    StateData::StockListData market = Player().stock->StocklistSave();
+    market.history = {close};
+    Player().stock = std::make_unique<StockListClass>(Player(), Player().stock->StockSave(), market);
+    Center().RefeshView();
+    game->Wait(50);
+    EXPECT_EQ(game->Text("StockPanel/StockList/Head/ratio"), ratio);
+    EXPECT_EQ(game->Text("StockPanel/StockList/Head/indexNum"), Fixed(index, 2));
+    EXPECT_EQ(game->IsShown("StockPanel/StockList/Head/up"), isUp);
+    EXPECT_EQ(game->IsShown("StockPanel/StockList/Head/down"), isDown);
+  }
+  Click("InvestPanel/Bottom/Back");
+  EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/lirui"), "大盘指数: -10.98%");
+}
+
+// The base of the chart lies on the middle row, and a dashed line runs along every other one.
+TEST_F(StockScenario, TheGuideLinesStandOnTheirRows) {
+  OpenMarket();
+  Click(kFirstRow);
+  const std::pair<std::string, int> lines[] = {{"zhong", 5}, {"xu_1", 2}, {"xu_2", 4}, {"xu_3", 6}, {"xu_4", 8}};
+  for (const auto& [line, row] : lines) {
+    EXPECT_TRUE(game->IsShown("StockInfoPanel/chart/" + line)) << line;
+    EXPECT_EQ(Center().stockInfoPanel->Child("chart/" + line).GetNumber("row"), row) << line;
+  }
+}
+
 TEST_F(StockScenario, TheChartShowsAHugeHoldingAndTheRecordsOfAllTime) {
   OpenMarket();
   ChangeFirstStock(Player(), [](auto& stock) {
@@ -182,6 +266,8 @@ TEST_F(StockScenario, TheLabelsOfTheExtremesStandAtTheirPointsAndStepApartOnlyWh
   EXPECT_NEAR(rectOf("dataitem_0").y + rectOf("dataitem_0").height, highPoint, 3) << "just above its point";
   const float lowPoint = draw(60, {60, 110});
   EXPECT_NEAR(rectOf("dataitem_1").Centre().y, lowPoint, 3) << "on its point";
+  const float newLow = draw(50, {60, 110});
+  EXPECT_NEAR(rectOf("dataitem_1").Centre().y, newLow, 3) << "a price below every close is the lowest point";
 
   draw(100, {100, 100.5f});
   const Rect high = rectOf("dataitem_0");

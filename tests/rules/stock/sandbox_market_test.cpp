@@ -35,10 +35,11 @@ TEST_F(Sandbox, AJumpFollowsTheCalendarOrSaysWhyNot) {
     std::optional<int> days;  // From 31 January of the year 1.
   };
   const Case cases[] = {
-      {"", "", "", 0},      {"1", "", "", 365},          {"", "1", "", 28},          {"", "1", "2", 30},
-      {"3", "1", "", 1124}, {"", "", "-30", 0},          {"", "", "x", 0},           {"", "", "-31", {}},
-      {"", "-1", "", {}},   {"9999", "", "", {}},        {"2147483647", "", "", {}}, {"", "", "2147483647", {}},
-      {"500", "", "1", {}}, {"", "-2147483648", "", {}},
+      {"", "", "", 0},         {"1", "", "", 365},         {"", "1", "", 28},
+      {"", "1", "2", 30},      {"3", "1", "", 1124},       {"", "", "-30", 0},
+      {"", "", "x", 0},        {"", "", "-31", {}},        {"", "-1", "", {}},
+      {"9999", "", "", {}},    {"2147483647", "", "", {}}, {"", "", "2147483647", {}},
+      {"500", "", "", 182621}, {"500", "", "1", {}},       {"", "-2147483648", "", {}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(&test - cases);
@@ -61,6 +62,16 @@ TEST_F(Sandbox, AJumpSetsItsOwnHistoryCapAndLeavesTheGameAlone) {
   EXPECT_EQ(sandbox.GetStockById("1")->Series().closes.size(), 30u);
   EXPECT_EQ(Exchange().HistoryCap(), 120);
   EXPECT_EQ(Exchange().StockSave(), gameStocks);
+}
+
+TEST_F(Sandbox, ThePricesBecomeTheBaseOnTheFirstOfEverySecondMonth) {
+  StockListDemoClass sandbox;
+  const Stock& stock = *sandbox.GetStockById("1");
+  sandbox.AccountTestPassTimeDemo(58);
+  EXPECT_NE(stock.conterPrice(), stock.sellPrice());
+  sandbox.AccountTestPassTimeDemo(1);
+  EXPECT_EQ(stock.conterPrice(), stock.sellPrice());
+  EXPECT_EQ(sandbox.Series().base, sandbox.GetIndexNum());
 }
 
 TEST_F(Sandbox, StocksAreListedOnlyOnRequestAndOnlyOnce) {

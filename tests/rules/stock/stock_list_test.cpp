@@ -47,11 +47,14 @@ TEST_F(StockExchange, AMoodNeedsMoreThanItsShareLastsADayAndDoesNotRepeat) {
   SkipDays(1);
   EXPECT_NEAR(Listed().GetRateOfRise(), 0.10, 1e-5);
   EXPECT_EQ(posted("大盘普涨"), 1);
+  EXPECT_EQ(posted("大盘普跌"), 0);
 
   SetTrend(Trend::Down, 10, 2);
   SkipDays(1);
   EXPECT_EQ(posted("大盘普跌"), 1);
   EXPECT_NEAR(Listed().Rangealldown, -0.05, 1e-6);
+  SkipDays(1);
+  EXPECT_EQ(Listed().Rangealldown, 0) << "for one day only";
 }
 
 TEST_F(StockExchange, AHotSectorIsAnnouncedAndBoostedForItsDays) {
@@ -63,8 +66,10 @@ TEST_F(StockExchange, AHotSectorIsAnnouncedAndBoostedForItsDays) {
     Exchange().Account();
     EXPECT_NEAR(Listed("2").Rangerandetype, isHot ? 0.2 : 0, 1e-6);
     EXPECT_EQ(Listed("1").Rangerandetype, 0);
+    if (isHot) {
+      EXPECT_EQ(LastMessage(), "服装板块走热") << "from the first hot day on";
+    }
   }
-  EXPECT_EQ(LastMessage(), "服装板块走热");
   EXPECT_EQ(Exchange().StocklistSave().stilldays, 2);
 }
 

@@ -42,11 +42,22 @@ TEST_F(StockPrice, AJumpReplacesTheCloseAndShowsOnlyUntilAFlatStocksNextStep) {
 TEST_F(StockPrice, ACrashClosesAtTheFloorSoThatARiseStillRises) {
   SetChances(1000, 0, 0);
   SetTrend(Trend::Down, 1000);
+  // A trend that still had days to run gives way at the floor.
+  ReloadWith([](StateData::PlayerData& data) { data.Stock[0].UpOrDownNum = 3; });
   SkipDays(1);
   EXPECT_EQ(Listed().history().back(), Stock::kMinPrice);
   EXPECT_EQ(Listed().pastMinPrice(), Stock::kMinPrice);
   SkipDays(1);
   EXPECT_NEAR(Price(), 0.11, 1e-5);
+}
+
+TEST_F(StockPrice, ABoomStopsAtTheCeilingAndSetsTheRecord) {
+  SetChances(1000, 0, 0);
+  SetTrend(Trend::Up, 1000);
+  ReloadWith([](StateData::PlayerData& data) { data.Stock[0].SellNum = data.Stock[0].History.back() = 5e8f; });
+  SkipDays(1);
+  EXPECT_EQ(Price(), 1e9f);
+  EXPECT_EQ(Listed().pastMaxPrice(), 1e9f);
 }
 
 TEST_F(StockPrice, StreaksAndTheFloorShiftTheChancesOfTheNextTrend) {
