@@ -179,6 +179,14 @@ double SceneObject::GetNumber(const char* property) const {
   return PropertyOf(*this, property).read(visual_->item).toDouble();
 }
 
+Color SceneObject::GetColor(const char* property) const {
+  const QColor color = PropertyOf(*this, property).read(visual_->item).value<QColor>();
+  return {.r = static_cast<uint8_t>(color.red()),
+          .g = static_cast<uint8_t>(color.green()),
+          .b = static_cast<uint8_t>(color.blue()),
+          .a = static_cast<uint8_t>(color.alpha())};
+}
+
 std::string SceneObject::Describe() const {
   if (!visual_->templatePath.empty()) return "template " + visual_->templatePath;
   if (!parent_) return "the canvas";

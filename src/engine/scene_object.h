@@ -93,6 +93,7 @@ class SceneObject : public Owner {
   // Any property that the template declares. The template turns it into a look: `selected`, `mood`, `rotation`.
   void Set(const char* property, const Value& value);
   double GetNumber(const char* property) const;
+  Color GetColor(const char* property) const;
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {

@@ -54,6 +54,7 @@ void Label::SetText(std::string_view text) const {
 }
 
 void Label::SetColor(Color color) const { GetSceneObject().Set("color", color); }
+Color Label::TextColor() const { return GetSceneObject().GetColor("color"); }
 
 void Image::SetSprite(const Sprite& sprite) const { GetSceneObject().Set("name", sprite.name); }
 float Image::FillAmount() const { return static_cast<float>(GetSceneObject().GetNumber("fillAmount")); }

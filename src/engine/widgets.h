@@ -32,6 +32,8 @@ class Label : public Widget {
   std::string Text() const;
   void SetText(std::string_view text) const;
   void SetColor(Color color) const;
+  // The colour of the whole label, which its colour tags override where they stand.
+  jiaye::Color TextColor() const;
 };
 
 // A Picture, or the Fill of a bar.

@@ -3,6 +3,8 @@
 #include "core/number_text.h"
 #include "core/text.h"
 #include "data/xml_data.h"
+#include "drive/scene_paths.h"
+#include "engine/widgets.h"
 #include "rules/economy/player_packet.h"
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
@@ -185,6 +187,32 @@ TEST_F(StockScenario, TheListTheDetailAndTheChooserQuoteAStockAsTheExchangeDoes)
   for (const auto& [label, text] : choice) EXPECT_EQ(game->Text(chosen + label), text) << label;
   EXPECT_TRUE(game->IsShown(chosen + "/hadbuy"));
   EXPECT_FALSE(game->IsShown(rows + Player().stock->GetAllStock()[1]->id() + "/hadbuy"));
+}
+
+// A stock that rises today is red, a holding at a loss green, whatever the other one does.
+TEST_F(StockScenario, TheDayIsColouredByItsRiseAndAHoldingByItsGain) {
+  OpenMarket([](PlayerInfo& play) {
+    ChangeFirstStock(play, [](auto& stock) {
+      stock.SellNum = 12.349f;
+      stock.History = {11, 12};
+      stock.GetPrice = 20;
+      stock.HaveNum = 1000;
+    });
+  });
+  const auto colourOf = [](const std::string& path) {
+    SceneObject* label = FindShown(path);
+    if (!label) throw std::runtime_error(path + " is not shown");
+    return Label(*label).TextColor();
+  };
+  for (const char* label : {"/name", "/money", "/up", "/have", "/get"}) {
+    EXPECT_EQ(colourOf(kFirstRow + label), ConfigColor::red) << label;
+  }
+  for (const char* total : {"nowMoney", "intoMoney"}) {
+    EXPECT_EQ(colourOf(std::string("StockPanel/StockList/Head/") + total), ConfigColor::greenColor) << total;
+  }
+  Click(kFirstRow);
+  EXPECT_EQ(colourOf("StockInfoPanel/data/zhang"), ConfigColor::red);
+  EXPECT_EQ(colourOf("StockInfoPanel/data/yingli"), ConfigColor::greenColor);
 }
 
 // The arrows follow the index's change against its last close, and neither shows while it has not moved.
