@@ -56,11 +56,14 @@ TEST_F(BarScenario, EveryAdvertPaysItsRewardAndCoolsDown) {
   const std::string grace = play.hospital->StateDescription();
   EXPECT_EQ(game->Text(PartOf(kFirstAid, "Desc")), "医院爸爸延长冰冻时间");
 
+  const auto isClickable = [&](BarRow row) { return game->Tree(ButtonOf(row)).front().isClickable; };
   for (const BarRow row : {kAngelFund, kFirstAid, kTaxCard, kTimeMachine, kReception, kHourglass}) {
     SCOPED_TRACE(row);
     EXPECT_EQ(game->Text(ButtonOf(row)), "观看");
+    EXPECT_TRUE(isClickable(row));
     Watch(row);
     EXPECT_EQ(game->Text(ButtonOf(row)), "冷却中");
+    EXPECT_FALSE(isClickable(row));
     game->Click(ButtonOf(row));
     EXPECT_TRUE(IsClockRunning());
   }
@@ -74,6 +77,13 @@ TEST_F(BarScenario, EveryAdvertPaysItsRewardAndCoolsDown) {
   PassDays(Unit::Cd_Revenue);
   EXPECT_EQ(game->Text(ButtonOf(kTaxCard)), "观看");
   EXPECT_EQ(game->Text(ButtonOf(kAngelFund)), "冷却中");
+
+  // However often the list is rebuilt, the shop's title parts the adverts from the goods, and the strip ends it.
+  const auto top = [&](std::string_view path) { return game->Tree(path).front().rect.y; };
+  const std::string title = "BarPanel/Scroll View/Viewport/Content/ShopTitle";
+  EXPECT_LT(top(PartOf(kHourglass, "Mtype")), top(title));
+  EXPECT_LT(top(title), top(PartOf(kBullCard, "Mtype")));
+  EXPECT_LT(top("BarItem[8]/Mtype"), top("btnMusic"));
 }
 
 TEST_F(BarScenario, AnAdvertThatIsCutShortPaysNothingAndTheGameGoesOnAtOnce) {

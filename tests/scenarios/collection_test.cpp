@@ -2,6 +2,7 @@
 
 #include "data/columns.h"
 #include "data/xml_data.h"
+#include "drive/scene_paths.h"
 #include "framework/music.h"
 #include "rules/player_info.h"
 #include "rules/rewards/achievements.h"
@@ -27,9 +28,12 @@ class CollectionPage : public Scenario {
 TEST_F(CollectionPage, ItsStoreroomBoxFollowsWhatArrives) {
   EXPECT_TRUE(game->IsShown(Box("BtnStoreroom/without")));
   Player().AddCollect("102", 1);
-  Player().AddCollect("101", 2);
   game->Wait(50);
   EXPECT_FALSE(game->IsShown(Box("BtnStoreroom/without")));
+  // What arrives while another page is shown is there when the player comes back.
+  Click("HomeFrame/Buttons/btnBar");
+  Player().AddCollect("101", 2);
+  Click("HomeFrame/Buttons/btnStoreroom");
   EXPECT_EQ(game->Text(Box("BtnStoreroom/uppanel/info")), fmt::format("提供的魅力值: {}", Player().GetCharm()));
   EXPECT_EQ(game->Text(Box("BtnStoreroom/infopanel/info (0)/name")), "藏品:" + Player().auction->GetItem("102").name);
   EXPECT_EQ(game->Text(Box("BtnStoreroom/infopanel/info (1)/time")), "考拉70/1/1");
@@ -41,30 +45,60 @@ TEST_F(CollectionPage, AchievementsCompleteAndAreListedByChain) {
   const Achievement& first = *achieves.FindRow("101");
   const Achievement& second = *achieves.FindRow(first.next);
   const Achievement& third = *achieves.FindRow(second.next);
+  const Achievement& fourth = *achieves.FindRow(third.next);
   EXPECT_TRUE(game->IsShown(Box("BtnAchievement/infopanel/noAchieves")));
   Player().time = Unit::DateOfGameDay(static_cast<int>(second.target));
   PassDays(1);
   DismissDialogs();
   EXPECT_EQ(game->Text(Box("BtnAchievement/uppanel/data/point")),
             fmt::format("成就点数:{}", first.score + second.score));
+  EXPECT_EQ(game->Text(Box("BtnAchievement/uppanel/data/over")),
+            fmt::format("完成数:2/{}", XmlData(ConfigName::Achieve).dataList().size()));
   EXPECT_EQ(game->Text(Box("BtnAchievement/infopanel/info (1)/name")), "成就:" + second.name);
+  EXPECT_FALSE(game->IsShown(Box("BtnAchievement/infopanel/noAchieves")));
 
   const std::string row = "AchievePanel/Scroll View/Viewport/Content/Item[0]";
+  // The names and points in the slots of the earlier steps that are shown.
+  const auto unfolded = [&] {
+    std::vector<std::string> steps;
+    for (int k = 0; k < 4; ++k) {
+      const std::string slot = fmt::format("{}/children/item ({})", row, k);
+      if (game->IsShown(slot)) steps.push_back(game->Text(slot + "/nameText") + game->Text(slot + "/scoreText"));
+    }
+    return steps;
+  };
+  const auto step = [](const Achievement& earlier) { return earlier.name + std::to_string(earlier.score); };
   Click(Box("BtnAchievement"));
   EXPECT_EQ(game->Text(row + "/info/nameText"), third.name);
   EXPECT_TRUE(game->IsShown(row + "/info/progressImage"));
+  EXPECT_FALSE(game->IsShown(row + "/info/completedTimeText"));
+  const float progress = achieves.FindState(third.id)->value;
+  EXPECT_GT(progress, 0);
+  EXPECT_NEAR(Image(*FindShown(row + "/info/progressImage/Image")).FillAmount(), progress, 0.001);
   Click(row + "/info");
-  EXPECT_EQ(game->Text(row + "/children/item (0)/nameText"), second.name);
-  EXPECT_EQ(game->Text(row + "/children/item (1)/nameText"), first.name);
-  EXPECT_FALSE(game->IsShown(row + "/children/item (2)"));
+  EXPECT_EQ(unfolded(), (std::vector{step(second), step(first)}));
 
   Click("AchievePanel/btns/completedBtn");
+  EXPECT_TRUE(game->IsShown("AchievePanel/btns/completedBtn/selected"));
+  EXPECT_FALSE(game->IsShown("AchievePanel/btns/allBtn/selected"));
   EXPECT_EQ(game->Text(row + "/info/nameText"), second.name);
   EXPECT_EQ(game->Text(row + "/info/completedTimeText"), ToolExent::ToCnString(Player().GameTime()) + " 完成");
+  EXPECT_FALSE(game->IsShown(row + "/info/progressImage"));
   EXPECT_FALSE(game->IsShown(row + "/children"));
   EXPECT_FALSE(game->IsShown("AchievePanel/Scroll View/Viewport/Content/Item[1]"));
   Click("AchievePanel/backBtn");
   EXPECT_FALSE(game->IsShown("AchievePanel"));
+
+  // The last step of the longest chain unfolds all four before it, and folds them again.
+  Player().time = Unit::DateOfGameDay(static_cast<int>(fourth.target));
+  PassDays(1);
+  DismissDialogs();
+  Click(Box("BtnAchievement"));
+  EXPECT_EQ(game->Text(row + "/info/nameText"), achieves.FindRow(fourth.next)->name);
+  Click(row + "/info");
+  EXPECT_EQ(unfolded(), (std::vector{step(fourth), step(third), step(second), step(first)}));
+  Click(row + "/info");
+  EXPECT_FALSE(game->IsShown(row + "/children"));
 }
 
 TEST_F(CollectionPage, ItsSoundSwitchShowsWhatWasSetElsewhereAndIsRemembered) {
@@ -88,7 +122,16 @@ TEST_F(CollectionPage, ItsShortcutsReachTheCreditsAndThePlatform) {
   const Row& last = credits.dataList().back();
   EXPECT_EQ(game->Text("ProductionPanel/panel/bg/item_" + last.Key() + "/talkbg/Text"),
             last[ConfigField::Production::name] + ": " + last[ConfigField::Production::Des]);
+  // The rows take turns on either side.
+  const auto left = [&](const Row& credit) {
+    return game->Tree("ProductionPanel/panel/bg/item_" + credit.Key() + "/talkbg").front().rect.x;
+  };
+  EXPECT_NE(left(credits.dataList()[0]), left(credits.dataList()[1]));
   Click("ProductionPanel/back");
+  Click(Box("BtnAuction/btns/btnproduction"));
+  game->Tap({5, 5});
+  game->Wait(400);
+  EXPECT_FALSE(game->IsShown("ProductionPanel"));
 
   game->TakeCalls();
   Click(Box("BtnAuction/btns/btnPay"));

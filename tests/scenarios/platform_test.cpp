@@ -93,6 +93,9 @@ TEST_F(PlatformScenario, ACodeIsGoodOnceAndItsGiftSurvivesAnImmediateExit) {
     EXPECT_TRUE(game->IsShown("CodePanel"));
   }
   EXPECT_EQ(CollectedItems(), gifts);
+  game->Tap({5, 5});
+  game->Wait(400);
+  EXPECT_FALSE(game->IsShown("CodePanel"));
 }
 
 TEST_F(PlatformScenario, EnterSendsTheCodeAndEscLeavesTheFieldBeforeItIsTheBackKey) {

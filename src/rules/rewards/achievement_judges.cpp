@@ -69,54 +69,112 @@ void AchievesManage::InitAction(PlayerInfo& play) {
 }
 
 void AchievesManage::Listen(PlayerInfo& play, Judge& judge) {
-  const Achievement& row = judge.row;
-  // Each measure takes the event's arguments and gives the progress.
-  const auto on = [&](auto& event, auto measure) {
-    event.Subscribe(judge, [this, &play, &judge, measure](const auto&... args) {
-      SetValue(play, judge, static_cast<float>(measure(args...)));
-    });
-  };
-  const auto count = [&](int amount) { return Fraction(static_cast<float>(amount), row.target); };
-
-  switch (row.kind) {
+  switch (judge.row.kind) {
     case AchieveKind::None:
       return;
     case AchieveKind::GameDays:
-      return on(play.JudgeGameTimes, [&](double) { return DaysProgress(play, row.target); });
+      return OnJudgeGameTimeAcheves(play, judge);
     case AchieveKind::CompanyFounded:
-      return on(play.myPLine->JudgeCreateCom, [&](const std::string& type) { return type == row.companyType; });
+      return OnJudgeCreatComAcheves(play, judge);
     case AchieveKind::CompanyFunds:
-      return on(play.JudgeGetMoney, [&](double funds) { return 1 / row.target * funds; });
+      return OnJudgeComMonoeyAchieves(play, judge);
     case AchieveKind::Research:
-      return play.SatManage->JudgeIsCompleteSat.Subscribe(judge, [&](const std::string& type) {
-        if (type == row.companyType) SetValue(play, judge, play.SatManage->JudgeMaxLvByComId(type));
-      });
+      return OnJudgeSATLvAcheves(play, judge);
     case AchieveKind::Medicine:
-      return on(play.hospital->JudgeMedTimes, count);
+      return OnJudgeUseMedAcheves(play, judge);
     case AchieveKind::Operations:
-      return on(play.hospital->JudgeOpTimes, count);
+      return OnJudgeUseOpAcheves(play, judge);
     case AchieveKind::RobotLevels:
-      return on(play.robotManage->research().OnJudgeRobotSAT, count);
+      return OnJudgeRobotSAT_TimesAcheves(play, judge);
     case AchieveKind::Buildings:
       return OnJudgeHaveBuildNum(play, judge);
     case AchieveKind::BuildingRooms:
       return OnJudgeHaveBuildRoomNum(play, judge);
     case AchieveKind::GamePassed:
-      if (row.id != Unit::firstpackageAchieveID) {
-        on(play.JudgeGamePass, [&](int difficulty) { return difficulty == row.target; });
-      } else if (play.IsFirstpackage()) {
-        on(play.JudgeGamePass, [](int) { return true; });
-      }
-      return;
+      return OnJudgeGamePassAcheves(play, judge);
     case AchieveKind::Charm:
-      return on(play.JudgeCharm, [&play, count] { return count(play.GetCharm()); });
+      return OnJudgeCharm(play, judge);
     case AchieveKind::PassedWithOneCompany:
-      return on(play.JudgePassedGameWithOneCompany, [&] { return play.myPLine->productLine.size() == 1; });
+      return OnJudgePassedGameWithOneCompany(play, judge);
     case AchieveKind::PassedWithAllResearch:
-      return on(play.JudgePassedGameWithUnlockAllTech, [&] { return AllResearchProgress(play); });
+      return OnJudgePassedGameWithUnlockAllTech(play, judge);
     case AchieveKind::SecondCompanyYears:
-      return on(play.JudgeCompanyWasCreatedTenYear, [&] { return Fraction(SecondCompanyYears(play), row.target); });
+      return OnJudgeCompanyWasCreatedTenYear(play, judge);
   }
+}
+
+template <typename Source, typename Measure>
+void AchievesManage::Subscribe(PlayerInfo& play, Judge& judge, Source& event, Measure measure) {
+  event.Subscribe(judge, [this, &play, &judge, measure](const auto&... args) {
+    SetValue(play, judge, static_cast<float>(measure(args...)));
+  });
+}
+
+// Each day's settlement tells how far into the calendar the game has come.
+void AchievesManage::OnJudgeGameTimeAcheves(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.JudgeGameTimes,
+            [&play, &row = judge.row](double) { return DaysProgress(play, row.target); });
+}
+
+// The first company of a game is founded before the judges listen, so only a later one counts.
+void AchievesManage::OnJudgeCreatComAcheves(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.myPLine->JudgeCreateCom,
+            [&row = judge.row](const std::string& type) { return type == row.companyType; });
+}
+
+void AchievesManage::OnJudgeComMonoeyAchieves(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.JudgeGetMoney, [&row = judge.row](double funds) { return 1 / row.target * funds; });
+}
+
+// Research in other kinds of company leaves the progress as it is.
+void AchievesManage::OnJudgeSATLvAcheves(PlayerInfo& play, Judge& judge) {
+  play.SatManage->JudgeIsCompleteSat.Subscribe(judge, [this, &play, &judge](const std::string& type) {
+    if (type == judge.row.companyType) SetValue(play, judge, play.SatManage->JudgeMaxLvByComId(type));
+  });
+}
+
+void AchievesManage::OnJudgeUseMedAcheves(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.hospital->JudgeMedTimes,
+            [&row = judge.row](int uses) { return Fraction(static_cast<float>(uses), row.target); });
+}
+
+void AchievesManage::OnJudgeUseOpAcheves(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.hospital->JudgeOpTimes,
+            [&row = judge.row](int uses) { return Fraction(static_cast<float>(uses), row.target); });
+}
+
+// The robot's levels are summed over all its technologies.
+void AchievesManage::OnJudgeRobotSAT_TimesAcheves(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.robotManage->research().OnJudgeRobotSAT,
+            [&row = judge.row](int levels) { return Fraction(static_cast<float>(levels), row.target); });
+}
+
+// The first edition's own win is judged only in that edition, whatever the difficulty.
+void AchievesManage::OnJudgeGamePassAcheves(PlayerInfo& play, Judge& judge) {
+  const Achievement& row = judge.row;
+  if (row.id != Unit::firstpackageAchieveID) {
+    Subscribe(play, judge, play.JudgeGamePass, [&row](int difficulty) { return difficulty == row.target; });
+  } else if (play.IsFirstpackage()) {
+    Subscribe(play, judge, play.JudgeGamePass, [](int) { return true; });
+  }
+}
+
+void AchievesManage::OnJudgeCharm(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.JudgeCharm,
+            [&play, &row = judge.row] { return Fraction(static_cast<float>(play.GetCharm()), row.target); });
+}
+
+void AchievesManage::OnJudgePassedGameWithOneCompany(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.JudgePassedGameWithOneCompany, [&play] { return play.myPLine->productLine.size() == 1; });
+}
+
+void AchievesManage::OnJudgePassedGameWithUnlockAllTech(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.JudgePassedGameWithUnlockAllTech, [&play] { return AllResearchProgress(play); });
+}
+
+void AchievesManage::OnJudgeCompanyWasCreatedTenYear(PlayerInfo& play, Judge& judge) {
+  Subscribe(play, judge, play.JudgeCompanyWasCreatedTenYear,
+            [&play, &row = judge.row] { return Fraction(SecondCompanyYears(play), row.target); });
 }
 
 // Every purchase of a building tells how many the player owns now.

@@ -134,9 +134,26 @@ class AchievesManage : public BaseInter {
   void SaveOrLog();
 
   void InitAction(PlayerInfo& play);
+  // Subscribes the judge to the event of its kind.
   void Listen(PlayerInfo& play, Judge& judge);
+  // Each measure takes the event's arguments and gives the progress.
+  template <typename Source, typename Measure>
+  void Subscribe(PlayerInfo& play, Judge& judge, Source& event, Measure measure);
+  // One subscription for each kind of achievement.
+  void OnJudgeGameTimeAcheves(PlayerInfo& play, Judge& judge);
+  void OnJudgeCreatComAcheves(PlayerInfo& play, Judge& judge);
+  void OnJudgeComMonoeyAchieves(PlayerInfo& play, Judge& judge);
+  void OnJudgeSATLvAcheves(PlayerInfo& play, Judge& judge);
+  void OnJudgeUseMedAcheves(PlayerInfo& play, Judge& judge);
+  void OnJudgeUseOpAcheves(PlayerInfo& play, Judge& judge);
+  void OnJudgeRobotSAT_TimesAcheves(PlayerInfo& play, Judge& judge);
   void OnJudgeHaveBuildNum(PlayerInfo& play, Judge& judge);
   void OnJudgeHaveBuildRoomNum(PlayerInfo& play, Judge& judge);
+  void OnJudgeGamePassAcheves(PlayerInfo& play, Judge& judge);
+  void OnJudgeCharm(PlayerInfo& play, Judge& judge);
+  void OnJudgePassedGameWithOneCompany(PlayerInfo& play, Judge& judge);
+  void OnJudgePassedGameWithUnlockAllTech(PlayerInfo& play, Judge& judge);
+  void OnJudgeCompanyWasCreatedTenYear(PlayerInfo& play, Judge& judge);
   void SetValue(PlayerInfo& play, Judge& judge, float progress);
   // Whether the progress has reached the end, within what single precision can tell apart.
   static bool JudgeValue(const Judge& judge);

@@ -137,11 +137,12 @@ void AwardManage::TakeOffer(AdAwardType id) {
 
 bool AwardManage::ChangeSpeed() {
   if (!IsSpeedCharged()) return play_.shell.Refuse("时间沙漏积累次数不足");
-  const bool isFaster = play_.setting.Speed4 != 1;
-  play_.setting.Speed4 = isFaster ? 1 : 0;
-  play_.day->ChangADaySpeed(isFaster ? DayCycle::kFasterSpeed : 1);
+  play_.setting.Speed4 = play_.setting.Speed4 == 1 ? 0 : 1;
+  SetSpeed();
   return true;
 }
+
+void AwardManage::SetSpeed() { play_.day->ChangADaySpeed(play_.setting.Speed4 == 1 ? DayCycle::kFasterSpeed : 1); }
 
 bool AwardManage::ADRewardMoneyMed() {
   play_.nowAwardID = AdAwardType::money;

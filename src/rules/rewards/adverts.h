@@ -35,6 +35,8 @@ class AwardManage {
 
   // Flips the faster speed, or says that it is not yet earned.
   bool ChangeSpeed();
+  // Gives the days the length that the switch of the faster speed stands for.
+  void SetSpeed();
 
   // The angel fund for a bidder who is short of cash. True when the advert starts. The auction goes on after its
   // reward, or after the notice that it is not ready.

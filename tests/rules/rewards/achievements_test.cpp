@@ -280,6 +280,12 @@ TEST_F(Achievements, ImpossibleEntriesOfTheSettingsFileAreRepairedAndThePaidCard
   EXPECT_EQ(achieves->GetCardNum(Unit::NiushiCard), 3);
 }
 
+TEST_F(Achievements, TheTimeMachinesEnergyStartsAgainAfterNinetyNine) {
+  for (int advert = 1; advert < 100; ++advert) ASSERT_EQ(achieves->AddTimeBackTimes(), advert);
+  EXPECT_EQ(achieves->AddTimeBackTimes(), 0);
+  EXPECT_EQ(achieves->GetTimeBackTimes(), 0);
+}
+
 TEST_F(Achievements, ACardWonInPlayDoesNotSwallowALaterPurchase) {
   achieves->SpendCard(Unit::XiongshiCard, 2);
   achieves->SetBuydata(Unit::XiongshiCard, 1);

@@ -58,8 +58,10 @@ TEST_F(Adverts, EachPausesTheGamePaysItsRewardAndCoolsDown) {
     GoToDayCount(20);
     host.calls.clear();
     const double before = test.measure();
+    const int covers = shell.Count("ShowLoad");
     Awards().TakeOffer(test.id);
     EXPECT_FALSE(shell.isClockRunning);
+    EXPECT_EQ(shell.Count("ShowLoad"), covers + 1);
     Fail();
     EXPECT_TRUE(Awards().JudgeIsCD(test.id));
     host.calls.clear();
@@ -126,6 +128,7 @@ TEST_F(Adverts, TheHeartPillIsGivenOncePerGame) {
   play->ADRewardLifeMed();
   Succeed();
   EXPECT_EQ(play->GetCollectNum("200"), 1);
+  EXPECT_EQ(shell.TakeText(), "已获得广告奖励\n可前往储物间查看或使用");
   play->ADRewardLifeMed();
   EXPECT_EQ(shell.TakeText(), "已获取过该奖励");
   EXPECT_TRUE(shell.isClockRunning);
