@@ -237,6 +237,11 @@ void RandomPlayer::StepHomewards(const Nodes& controls) {
     const auto exit = std::ranges::find_if(controls, [&](const Driver::Node& node) { return node.text == caption; });
     if (exit != controls.end()) return click(*exit);
   }
+  // A sheet that has no button to leave by closes at its mask, which lies all around it.
+  if (OneIn(2)) {
+    Note("tap the corner");
+    return game->Tap({2, 2});
+  }
   for (const std::string_view path : {"StartScene/btnContinue", "StartScene/btnStart"}) {
     if (const Driver::Node* start = OneIn(2) ? Find(controls, path) : nullptr) return click(*start);
   }

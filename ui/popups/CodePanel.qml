@@ -4,7 +4,6 @@ import "../controls"
 
 Sheet {
     title: "礼包兑换"
-    closable: true
     bodyHeight: form.height
 
     Column {
