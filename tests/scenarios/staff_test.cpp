@@ -110,6 +110,27 @@ TEST_F(StaffScenario, TheProductPopupSwitchesALineAndCloses) {
   EXPECT_FALSE(game->IsShown("ChangeProductPanel"));
 }
 
+// The idle people are those that the chosen count leaves, also beside a line founded above its limit.
+TEST_F(StaffScenario, TheIdleLabelAndItsNoteFollowTheLineAndThePool) {
+  Com().companyData.MaxStaffsForProductLine = 5;
+  const struct {
+    int line, idle;
+    std::string_view idleText;
+    bool isNoteShown;
+  } cases[] = {{7, 2, "空闲人员：2", false}, {5, 0, "空闲人员：0", false}, {2, 0, "空闲人员：0", true}};
+  for (const auto& [line, idle, idleText, isNoteShown] : cases) {
+    SCOPED_TRACE(line);
+    Com().SetStaffs(20);
+    Line(false).SetStaffs(line);
+    Com().SetStaffs(idle);
+    Manage(false);
+    EXPECT_EQ(game->Text(kLineStaff + "info/staffs"), fmt::format("当前生产人员：{}/5", line));
+    EXPECT_EQ(game->Text(kLineStaff + "info/vacancyStaffs"), idleText);
+    EXPECT_EQ(game->IsShown("ManageIndustryStaffPanel/noneIdle"), isNoteShown);
+    Click("ManageIndustryStaffPanel/Cancel");
+  }
+}
+
 // The count moves by the steps alone: no slider offers a way around them. The product rows are another matter.
 TEST_F(StaffScenario, TheStaffPopupsOfferTheStepsCancelAndOkOnly) {
   const auto controls = [this](std::string_view popup) {
