@@ -26,9 +26,9 @@ QMetaProperty PropertyOf(const SceneObject& object, const char* name) {
 }
 
 // Columns and rows otherwise place their items only when the window is next drawn.
-void ForceRebuildLayoutImmediate(QQuickItem& item) {
+void PolishVisibleItems(QQuickItem& item) {
   for (QQuickItem* child : item.childItems()) {
-    if (child->isVisible()) ForceRebuildLayoutImmediate(*child);
+    if (child->isVisible()) PolishVisibleItems(*child);
   }
   item.ensurePolished();
 }
@@ -163,7 +163,7 @@ Vec2 SceneObject::Size() const {
 Rect SceneObject::CanvasRect() const {
   const SceneObject* root = this;
   while (root->parent_) root = root->parent_;
-  ForceRebuildLayoutImmediate(*root->visual_->item);
+  PolishVisibleItems(*root->visual_->item);
   const QRectF rect = visual_->item->mapRectToItem(root->visual_->item, visual_->item->boundingRect());
   return {static_cast<float>(rect.x()), static_cast<float>(rect.y()), static_cast<float>(rect.width()),
           static_cast<float>(rect.height())};

@@ -10,6 +10,7 @@
 #include "rules/economy/company_list.h"
 #include "rules/player_info.h"
 #include "scenarios/scenario.h"
+#include "screens/development/charm_text.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
@@ -78,6 +79,18 @@ class DevelopmentScenario : public Scenario {
   }
 };
 
+// A requirement that the player just meets is no longer shown in red.
+TEST(CharmNeeded, IsRedOnlyWhileTheCharmFallsShort) {
+  const struct {
+    int needed, charm;
+    std::string_view colour;
+  } cases[] = {{10, 9, "BF3F3FFF"}, {10, 10, "260B00FF"}, {0, 0, "260B00FF"}};
+  for (const auto& [needed, charm, colour] : cases) {
+    EXPECT_EQ(CharmNeededText(needed, charm), fmt::format("<color=#{}>魅力值需求:{}</color>", colour, needed))
+        << needed << " for " << charm;
+  }
+}
+
 TEST_F(DevelopmentScenario, ResearchIsPaidCountsDownInTheOpenPopupAndUnlocksWhatWaitedForIt) {
   SATManage& research = *Player().SatManage;
   const SATManage::TechList open = research.GetOpenTechs(kFood);
@@ -94,6 +107,7 @@ TEST_F(DevelopmentScenario, ResearchIsPaidCountsDownInTheOpenPopupAndUnlocksWhat
   Choose("确定");
   Click("ScienceAndTechnologyPanel/btnShowResearch");
 
+  EXPECT_EQ(game->Text(TechRow(tech.id) + "Button/Text"), "开启");
   SetFunds(tech.cost - 1);
   Click(TechRow(tech.id) + "Button");
   EXPECT_EQ(Dialog(), "公司资金不足，无法升级或开启");
@@ -141,6 +155,7 @@ TEST_F(DevelopmentScenario, AManagerIsHiredAndDismissedOnlyAfterEveryQuestion) {
   Choose("确定");
   EXPECT_EQ(Food().GetAllMoney(), kFunds - profile.price);
   EXPECT_EQ(game->Text("ManagerPanel/root/curManager/name"), profile.name + " " + profile.level);
+  EXPECT_EQ(game->Text("ManagerPanel/root/curManager/fit"), "能力对本公司无效");
   EXPECT_FALSE(game->IsShown(Candidate(2) + "name"));
 
   Click("ManagerPanel/root/refreshPanel/refresh");
@@ -235,6 +250,7 @@ TEST_F(DevelopmentScenario, OwnBranchesLeadToTheOffersAndCloseWithTheLastSale) {
 
 TEST_F(DevelopmentScenario, NewOffersAndAHigherLimitTakeTheirCards) {
   OpenFromPage("Bottom/houseBtn");
+  EXPECT_FALSE(game->IsShown("BuildPanel/dec")) << "the note belongs to the sell view";
   Click("BuildPanel/refreshPanel/Button");
   EXPECT_EQ(Dialog(), "商铺邀请函不足,可从拍卖行购得");
   Choose("确定");

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/number_text.h"
 #include "rules/development/staffing.h"
@@ -106,6 +108,51 @@ TEST_F(StaffScenario, TheProductPopupSwitchesALineAndCloses) {
   Click("ChangeProductPanel/Scroll View/Viewport/Content/ChangItem[1]");
   EXPECT_NE(Line(true).productId(), before);
   EXPECT_FALSE(game->IsShown("ChangeProductPanel"));
+}
+
+// The idle people are those that the chosen count leaves, also beside a line founded above its limit.
+TEST_F(StaffScenario, TheIdleLabelAndItsNoteFollowTheLineAndThePool) {
+  Com().companyData.MaxStaffsForProductLine = 5;
+  const struct {
+    int line, idle;
+    std::string_view idleText;
+    bool isNoteShown;
+  } cases[] = {{7, 2, "空闲人员：2", false}, {5, 0, "空闲人员：0", false}, {2, 0, "空闲人员：0", true}};
+  for (const auto& [line, idle, idleText, isNoteShown] : cases) {
+    SCOPED_TRACE(line);
+    Com().SetStaffs(20);
+    Line(false).SetStaffs(line);
+    Com().SetStaffs(idle);
+    Manage(false);
+    EXPECT_EQ(game->Text(kLineStaff + "info/staffs"), fmt::format("当前生产人员：{}/5", line));
+    EXPECT_EQ(game->Text(kLineStaff + "info/vacancyStaffs"), idleText);
+    EXPECT_EQ(game->IsShown("ManageIndustryStaffPanel/noneIdle"), isNoteShown);
+    Click("ManageIndustryStaffPanel/Cancel");
+  }
+}
+
+// The count moves by the steps alone: no slider offers a way around them. The product rows are another matter.
+TEST_F(StaffScenario, TheStaffPopupsOfferTheStepsCancelAndOkOnly) {
+  const auto controls = [this](std::string_view popup) {
+    std::vector<std::string> names;
+    const std::string folder = fmt::format("/{}/", popup);
+    for (const Driver::Node& node : game->Controls()) {
+      const size_t at = node.path.find(folder);
+      if (at != std::string::npos && node.path.find("/changeProduct/") == std::string::npos) {
+        names.push_back(node.path.substr(at + folder.size()));
+      }
+    }
+    return names;
+  };
+  Click("IndustryInfo/Com/Staffs/btnfire");
+  EXPECT_EQ(controls("ManageStaffPanel"),
+            (std::vector<std::string>{"Minus10", "Minus1", "Add1", "Add10", "Cancel", "OK"}));
+  Click("ManageStaffPanel/Cancel");
+  Manage(false);
+  EXPECT_EQ(controls("ManageIndustryStaffsPanel"),
+            (std::vector<std::string>{"manageStaffPanel/btns/Minus10", "manageStaffPanel/btns/Minus1",
+                                      "manageStaffPanel/btns/Add1", "manageStaffPanel/btns/Add10",
+                                      "manageStaffPanel/btns/Max", "Cancel", "OK"}));
 }
 
 TEST_F(StaffScenario, ThePopupsCloseWhenTheirCompanyIsGoneEvenUnderAHeldButton) {

@@ -1,6 +1,6 @@
 import QtQuick
 
-// Picks a whole number: the number between its step buttons, over a slider.
+// Picks a whole number: the number between its step buttons, over a slider where the popup offers one.
 Item {
     id: stepper
 
@@ -8,12 +8,14 @@ Item {
     property alias unit: unit.text
     // Shows a button for the most that is possible.
     property bool hasMax: false
+    // Shows a slider under the buttons. The screens find it hidden when it is off.
+    property bool hasSlider: true
     // The names under which the game finds the number, and the step buttons from left to right.
     property alias numberName: number.objectName
     property list<string> stepNames: ["Minus10", "Minus1", "Add1", "Add10"]
 
     width: parent.width
-    height: 2 * Theme.touch + Theme.gap
+    height: hasSlider || hasMax ? 2 * Theme.touch + Theme.gap : Theme.touch
 
     component Step: Button { width: 150 }
 
@@ -45,6 +47,6 @@ Item {
         Step { objectName: stepper.stepNames[2] }
         Step { objectName: stepper.stepNames[3] }
     }
-    Slider { objectName: "Scrollbar"; anchors.bottom: parent.bottom; width: stepper.hasMax ? most.x - Theme.gap : parent.width }
+    Slider { objectName: "Scrollbar"; anchors.bottom: parent.bottom; width: stepper.hasMax ? most.x - Theme.gap : parent.width; visible: stepper.hasSlider }
     Step { id: most; objectName: "Max"; anchors { right: parent.right; bottom: parent.bottom } text: "最大"; kind: "gold"; visible: stepper.hasMax }
 }

@@ -25,7 +25,7 @@ Sheet {
             Label { objectName: "staffs"; x: 100; height: parent.height; font.bold: true }
             Label { objectName: "vacancyStaffs"; anchors.right: parent.right; height: parent.height }
         }
-        Stepper { objectName: "btns"; unit: "人"; hasMax: true }
+        Stepper { objectName: "btns"; unit: "人"; hasMax: true; hasSlider: false }
         Rule {}
     }
     Note { objectName: "noneIdle"; anchors.right: parent.right; height: 64; color: Theme.red; text: "没有空闲人员，要加人请先招募"; visible: false }

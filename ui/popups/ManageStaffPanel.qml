@@ -32,7 +32,7 @@ Sheet {
             horizontalAlignment: Text.AlignHCenter
             text: sheet.hiring ? "新员工先是空闲人员，分配到生产线或销售线才会干活。" : "先解雇空闲人员，不够时再从各条线上裁减。"
         }
-        Stepper { unit: "人" }
+        Stepper { unit: "人"; hasSlider: false }
         Rule {}
         Label { objectName: "Total"; width: parent.width; horizontalAlignment: Text.AlignRight; font.pixelSize: Theme.largeText; font.bold: true }
     }

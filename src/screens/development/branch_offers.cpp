@@ -48,6 +48,11 @@ void BuildPanel::Init() {
   SetType(Type::right);
   LinkAttention("refreshPanel/Toggle", &StateData::PlaySetting::BuildAttention);
   OnClick("refreshPanel/Button", [this] { AskForNewOffers(); });
+  InitButtons();
+}
+
+// The two views and the way to a licence.
+void BuildPanel::InitButtons() {
   OnClick("buttons/buyBtn", [this] { ShowSide(Side::Buy, comid()); });
   OnClick("buttons/sellBtn", [this] { InitSellOrSellView(); });
   OnClick("buttons/extendBtn", [this] { GoToLicence(); });

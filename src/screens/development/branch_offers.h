@@ -32,6 +32,7 @@ class BuildPanel : public BranchPopup {
  private:
   enum class Side { Buy, Sell };
 
+  void InitButtons();
   void InitSellOrSellView() { ShowSide(Side::Sell, comid()); }
   void ShowSide(Side side, std::string_view companyType);
   void RefreshButtons();

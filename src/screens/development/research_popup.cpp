@@ -16,13 +16,19 @@ SATManage& Research() { return *Player().SatManage; }
 }  // namespace
 
 void SATInstanceItem::InitShow(const Technology& tech) {
+  id_ = tech.id;
   GetSceneObject().SetName(tech.id);
+  OnClick("Button", [this] { Start(); });
+  RefreshView();
+}
+
+void SATInstanceItem::RefreshView() {
+  const Technology& tech = Research().GetDataById(id_);
   SetSprite("icon", LoadTechIcon(tech.icon));
   SetText("Name", fmt::format("{}  {}/{}", tech.name, tech.level, tech.max));
   SetText("info", fmt::format("{}\n研发费用:  {}\n研发时间:  {}天", Unescape(tech.desc),
                               ToolExent::ToUnitString(tech.cost), tech.time));
   SetText("Button/Text", tech.level == 0 ? "开启" : "升级");
-  OnClick("Button", [this, id = tech.id] { Start(id); });
 
   if (tech.IsAtMax()) {
     ShowStatus("已满级");
@@ -42,9 +48,9 @@ void SATInstanceItem::ShowStatus(std::string_view status) {
   SetText("Maxlv", status);
 }
 
-void SATInstanceItem::Start(std::string_view id) {
-  if (!Research().AddUpdata(id)) return;
-  ShowStatus(fmt::format("剩余{}天", Research().GetDataById(id).time));
+void SATInstanceItem::Start() {
+  if (!Research().AddUpdata(id_)) return;
+  ShowStatus(fmt::format("剩余{}天", Research().GetDataById(id_).time));
   Center().RefeshView();
 }
 

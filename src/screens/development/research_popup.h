@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "framework/row_pool.h"
@@ -15,11 +16,14 @@ class SATInstanceItem : public BaseGmManage {
   using BaseGmManage::BaseGmManage;
 
   void InitShow(const Technology& tech);
+  void RefreshView() override;
 
  private:
   // An empty status leaves its place to the button.
   void ShowStatus(std::string_view status);
-  void Start(std::string_view id);
+  void Start();
+
+  std::string id_;
 };
 
 // A company's research, in two views: what can be researched, followed by what that leads to, and what is complete.

@@ -41,6 +41,24 @@ TEST_F(Cooperation, ADealIsSignedOnceAndHoldsUntilItIsEnded) {
   EXPECT_TRUE(SignWhenOffered("1", "1"));
 }
 
+// The offer row shows the fee rounded, halves to the even neighbour; what signing charges is not rounded.
+TEST_F(Cooperation, TheShownSignFeeRoundsHalvesToEven) {
+  struct Case {
+    std::string_view price, range;
+    int shown;
+    float charged;
+  };
+  for (const Case& c : {Case{"5000", "80;80", 4000, 4000}, Case{"50", "89;89", 44, 44.5f},
+                        Case{"150", "89;89", 134, 133.5f}, Case{"50", "87;87", 44, 43.5f}}) {
+    SCOPED_TRACE(testing::Message() << c.price << " at " << c.range);
+    SetCell("Stocktech", "1", "price", c.price);
+    SetDefault("coop_range", c.range);
+    NewGame();
+    EXPECT_EQ(Deals().GetShownSignFee("1"), c.shown);
+    EXPECT_FLOAT_EQ(Deals().GetSignFee("1"), c.charged);
+  }
+}
+
 TEST_F(Cooperation, EachCompanySignsTwoAndAllDiscountsAddUp) {
   SetCell("Stocktech", "2", "type", "2");
   SetCell("Stocktech", "3", "value", "10");

@@ -24,7 +24,8 @@ TEST_F(RealEstate, ABranchHousesStaffCostsUpkeepAndSellsLessTheFee) {
   EXPECT_EQ(judged, (std::vector{1, 20, 2, 20}));
   EXPECT_EQ(Com().GetAllMoney(), 18000);
 
-  SaveAndReload();
+  // A sale fetches this week's price, not last week's.
+  ReloadWith([](StateData::PlayerData& save) { save.BuildManage->TodayFee = 150; });
   EXPECT_EQ(Com().GetCanStaffs(), 30);
   const StateData::BuildData branch = Estate().GetAllComBuild("1").at(0);
   EXPECT_TRUE(Estate().SellBuildData(branch));
@@ -33,7 +34,7 @@ TEST_F(RealEstate, ABranchHousesStaffCostsUpkeepAndSellsLessTheFee) {
   EXPECT_TRUE(Offer(0).IsSell);
 
   Estate().Account();
-  EXPECT_EQ(Com("1").GetAllMoney(), 19800);
+  EXPECT_EQ(Com("1").GetAllMoney(), 20250);
   EXPECT_EQ(Com("2").GetAllMoney(), 27970);
 }
 

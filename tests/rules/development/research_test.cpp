@@ -74,6 +74,14 @@ TEST_F(Research, ABonusCountsOnlyForItsEffectItemsAndCompany) {
   }
 }
 
+// Two technologies that speed up the same item of one company add up.
+TEST_F(Research, BonusesOfOneKindOnOneItemAddUp) {
+  SetCell("Tech", "3", "effect", "1");
+  NewGame();
+  Complete({"1", "3"});
+  EXPECT_EQ(Lab().GetAdditionByType("111", TechEffect::MakeSpeed, "1"), 25);
+}
+
 TEST_F(Research, LimitsRiseOncePerLevelAndNotAgainOnLoading) {
   Complete({"5", "5", "6", "7", "8"});
   SaveAndReload();
