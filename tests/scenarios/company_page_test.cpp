@@ -4,6 +4,11 @@
 #include <fmt/ranges.h>
 
 #include "core/number_text.h"
+#include "drive/scene_paths.h"
+#include "engine/widgets.h"
+#include "rules/day_cycle.h"
+#include "rules/development/cooperation.h"
+#include "rules/development/managers.h"
 #include "rules/development/research.h"
 #include "rules/economy/company_list.h"
 #include "rules/economy/item_prices.h"
@@ -133,6 +138,35 @@ TEST_F(CompanyPageScenario, ASalesLineAndItsGoodsRowShowTheDaysChangeOfThePrice)
   }
 }
 
+// A buyer who takes 5 % off the food company's materials, and a deal that takes 15 % off wheat.
+void HireBuyerAndSignDeal(PlayerInfo& play) {
+  StateData::ManagerManageData managers = play.managers->Save();
+  std::erase_if(managers.TalentMarket, [](const StateData::ManagerData& offer) { return offer.Id == "101"; });
+  First(play).SetManager(&managers.Managers.emplace_back(StateData::ManagerData{.Id = "101", .Value = 5, .Com = "1"}));
+  play.managers = std::make_unique<ManagerManage>(play, managers);
+  StateData::CoomperatorData deals = play.coompManage->SaveData();
+  deals.Coomperators.push_back({.Com = "1", .Itemid = "101", .Id = "1", .comTypeId = "1"});
+  play.coompManage = std::make_unique<CoomperatorManager>(play, deals);
+}
+
+TEST_F(CompanyPageScenario, AGoodsRowShowsTheCompanysPriceAndItsDiscount) {
+  const auto row = [this](std::string_view id) {
+    for (int place = 1;; ++place) {
+      const std::string path = Section(fmt::format("Buy/RawContent/RawItem[{}]/", place));
+      if (game->Text(path + "name") == Player().catalog->Item(id).name) return path;
+    }
+  };
+  for (const bool hasDiscounts : {false, true}) {
+    SCOPED_TRACE(hasDiscounts);
+    Open(hasDiscounts ? Preparation(HireBuyerAndSignDeal) : Preparation());
+    EXPECT_EQ(game->Text(row("101") + "addtion"), hasDiscounts ? "-20.00%" : "0");
+    EXPECT_EQ(game->Text(row("101") + "price"), Fixed(Player().GetItemBuyPrice("101", "1"), 0));
+    // A product has no buying price, and shows what it sells for.
+    const std::string product = First().industry.front()->productId();
+    EXPECT_EQ(game->Text(row(product) + "price"), Fixed(Player().GetItemSellPrice(product, "1"), 0));
+  }
+}
+
 TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {
   Open([](PlayerInfo& play) {
     First(play).GetMoney(2 * First(play).type.newLine);
@@ -153,6 +187,12 @@ TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {
   DismissDialogs();
   EXPECT_EQ(game->Text(Line("product[0]/closePanel/progress/Text")), "此生产线正在关闭，剩余2天");
   EXPECT_EQ(game->Text(Line("sell[1]/closePanel/progress/Text")), "此销售线正在关闭，剩余2天");
+  // Half-way through a day with two days to go, half of the three days of the closing have passed.
+  Center().StopGame();
+  Player().day->Resume(Player().day->AdayTime() / 2, 0);
+  game->Wait(50);
+  EXPECT_FLOAT_EQ(Image(*FindShown(Line("product[0]/closePanel/progress/progress"))).FillAmount(), 0.5f);
+  Center().PlayGame();
   Click(Line("sell[1]/closePanel/cancelBtn"));
   PassDays(2);
   DismissDialogs();
