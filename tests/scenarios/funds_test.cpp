@@ -73,6 +73,14 @@ TEST_F(FundsScenario, ACardFollowsItsCompanyAndRefusesWhatIsNotOpenYet) {
   EXPECT_FALSE(game->IsShown("BuyRawPanel"));
 }
 
+TEST_F(FundsScenario, ACardCountsTheAgeInCalendarYears) {
+  using namespace std::chrono;
+  for (const auto& [today, age] : {std::pair(year(1970) / 12 / 31, 0), {year(1971) / 1 / 1, 1}}) {
+    ContinueFrom([today](PlayerInfo& play) { play.time = sys_days(today); });
+    EXPECT_EQ(game->Text(kFirstCard + "time"), fmt::format("创立于70年，距今{}年", age));
+  }
+}
+
 TEST_F(FundsScenario, ACardOpensItsCompanysPopupsAndWarnsOfAnIdleLine) {
   ContinueFrom(UnlockEverything);
   PassDays(1);
