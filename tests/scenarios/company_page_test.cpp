@@ -10,6 +10,7 @@
 #include "rules/development/cooperation.h"
 #include "rules/development/managers.h"
 #include "rules/development/research.h"
+#include "rules/development/staffing.h"
 #include "rules/economy/company_list.h"
 #include "rules/economy/item_prices.h"
 #include "rules/economy/lines.h"
@@ -19,6 +20,7 @@
 #include "rules/player_info.h"
 #include "scenarios/scenario.h"
 #include "screens/economy/goods_list.h"
+#include "screens/economy/product_switch.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
@@ -202,6 +204,32 @@ TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {
   EXPECT_TRUE(game->Text(Line("product/productPanel/staffNumText")).starts_with("生产人员：0/"));
   Click(Line("product/productPanel/manageBtn"));
   EXPECT_TRUE(game->IsShown("IndustryInfo/ManageIndustryStaffsPanel"));
+}
+
+TEST_F(CompanyPageScenario, TheProductPopupOffersOnlyWhatTheLineCanTake) {
+  Open();
+  auto& popup = LoadResourceByPath<ChangeProductPanel>(ResourcePath::UIPopupPath, Center().GetSceneObject());
+  for (const auto& line : First().industry) {
+    SCOPED_TRACE(line->GetData().Name);
+    popup.ShowView(*line);
+    game->Wait(350);
+    std::vector<std::string> offered;
+    for (const Driver::Node& node : game->Tree("ChangeProductPanel")) {
+      if (node.path.ends_with("/title")) offered.push_back(node.text->substr(0, node.text->find("【")));
+    }
+    std::vector<std::string> taken;
+    for (const ItemSpec* product : ProductChoices(*line)) taken.push_back(product->name);
+    EXPECT_EQ(offered, taken);
+    const bool offersMaterials = std::ranges::any_of(offered, [](const std::string& name) {
+      return std::ranges::any_of(RawMaterials(First()),
+                                 [&](const std::string& id) { return Player().catalog->Item(id).name == name; });
+    });
+    EXPECT_EQ(offersMaterials, line->IsMarket());
+    // A click beside the popup closes it.
+    game->Tap({5, 5});
+    game->Wait(350);
+    EXPECT_FALSE(game->IsShown("ChangeProductPanel"));
+  }
 }
 
 TEST_F(CompanyPageScenario, EachButtonOpensItsPopupOnceItsDayHasCome) {
