@@ -5,6 +5,7 @@
 #include "rules/economy/transfers.h"
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
+#include "rules/rewards/adverts.h"
 #include "rules/stock/stock_list.h"
 #include "scenarios/scenario.h"
 #include "screens/economy/quantity_dialog.h"
@@ -79,6 +80,20 @@ TEST_F(FundsScenario, ACardCountsTheAgeInCalendarYears) {
     ContinueFrom([today](PlayerInfo& play) { play.time = sys_days(today); });
     EXPECT_EQ(game->Text(kFirstCard + "time"), fmt::format("创立于70年，距今{}年", age));
   }
+}
+
+// Nobody was ever hired to manage the company, and the angel fund has just been paid out.
+TEST_F(FundsScenario, ABankruptcyPromisesNothingThatIsNotThere) {
+  ContinueFrom([](PlayerInfo& play) {
+    play.awradManage->SetTime(AdAwardType::money);
+    Company& company = *play.myPLine->productLine.front();
+    company.UseMoney(company.GetAllMoney() + 1);
+  });
+  PassDays(1);
+  const std::string told = Dialog();
+  EXPECT_TRUE(told.starts_with(Com().type.name + "公司资不抵债")) << told;
+  EXPECT_EQ(told.find("经理"), std::string::npos) << told;
+  EXPECT_EQ(told.find("天使"), std::string::npos) << told;
 }
 
 TEST_F(FundsScenario, ACardOpensItsCompanysPopupsAndWarnsOfAnIdleLine) {
