@@ -89,8 +89,15 @@ TEST_F(CompanyPageScenario, AStoppedLineSaysWhy) {
   const std::string material = RawMaterials(First()).front();
   EXPECT_TRUE(bar().ends_with("<color=#BF3F3F>[材料不足]</color>"));
   EXPECT_TRUE(isRed("productNameText"));
+  EXPECT_NE(game->Text("IndustryInfo/Com/Staffs/staff").find(fmt::format("(空闲: {}人)", First().staffs().Num)),
+            std::string::npos);
+  EXPECT_EQ(game->Text(Line("product/productPanel/productionCapacityText")),
+            fmt::format("产能：{}/天", First().industry.front()->GetStaffsMakeNum()));
 
   SetFunds(0);
+  Stock(material, static_cast<float>(First().industry.front()->product().recipe.front().Num));
+  EXPECT_TRUE(bar().ends_with("[成本不足]</color>"));
+  EXPECT_TRUE(isRed("productNameText")) << "exactly what one unit needs";
   Stock(material, 500);
   EXPECT_TRUE(bar().ends_with("[成本不足]</color>"));
   EXPECT_TRUE(isRed("costText") && !isRed("productNameText"));
@@ -101,6 +108,8 @@ TEST_F(CompanyPageScenario, AStoppedLineSaysWhy) {
 
   Stock(material, First().companyData.MaxCapacity);
   EXPECT_TRUE(bar().ends_with("[库存已满]</color>"));
+  SetFunds(0);
+  EXPECT_TRUE(bar().ends_with("[成本不足]</color>")) << "the funds are told first";
   EXPECT_TRUE(game->Text(Section("Buy/head/capacityText")).ends_with("<color=red>(满)</color>"));
   EXPECT_EQ(Refusal(Section("Buy/head/batchBuy")), "仓库已满");
 
@@ -109,10 +118,11 @@ TEST_F(CompanyPageScenario, AStoppedLineSaysWhy) {
 }
 
 TEST_F(CompanyPageScenario, ASalesLineAndItsGoodsRowShowTheDaysChangeOfThePrice) {
-  Open();
+  Open([](PlayerInfo& play) { First(play).companyData.MaxStaffsForMarket = 7; });
   Center().StopGame();
   const Industry& sales = **std::ranges::find_if(First().industry, &Industry::IsMarket);
   const std::string product = sales.productId();
+  EXPECT_EQ(game->Text(Line("sell/sellPanel/staffNumText")), fmt::format("销售人员：{}/7人", sales.GetStaffNum()));
   const auto change = [&](float change) {
     std::vector<StateData::ItemPrice> prices = Player().itemPrices->Save();
     for (StateData::ItemPrice& price : prices) {
@@ -166,6 +176,8 @@ TEST_F(CompanyPageScenario, AGoodsRowShowsTheCompanysPriceAndItsDiscount) {
     // A product has no buying price, and shows what it sells for.
     const std::string product = First().industry.front()->productId();
     EXPECT_EQ(game->Text(row(product) + "price"), Fixed(Player().GetItemSellPrice(product, "1"), 0));
+    Click(Section("Buy/head/batchBuy"));
+    EXPECT_EQ(game->Text(Order(0, "root/Money")), "单价:" + Fixed(Player().GetItemBuyPrice("101", "1"), 0));
   }
 }
 
@@ -345,6 +357,7 @@ TEST_F(PurchaseScenario, AQuantityThatTheFundsNoLongerCoverIsCutAndBoughtAsShown
   EXPECT_EQ(game->Text(Order(0, "root/Totla")), "总价:" + Fixed(total, 0));
 
   Click("BuyRawPanel/btnbuy");
+  EXPECT_FALSE(game->IsShown("BuyRawPanel"));
   EXPECT_EQ(Player().packet->getNum(material), 250);
   EXPECT_DOUBLE_EQ(First().GetAllMoney(), 0.5);
   EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[1]/num")), "250");
@@ -370,13 +383,18 @@ TEST_F(PurchaseScenario, ResearchAddsRowsAndKeepsTheQuantitiesWhichAreCheckedTog
 }
 
 TEST_F(PurchaseScenario, OnlyAManagerOffersBatches) {
-  EXPECT_FALSE(game->IsShown(Order(0, "auto")));
+  EXPECT_FALSE(game->IsShown(Order(0, "auto")) || game->IsShown(Section("Buy/info/Text")));
   const StateData::ManagerData manager = {.Id = "1"};
   First().SetManager(&manager);
   game->Wait(50);
-  Click(Order(0, "auto/add100"));
-  EXPECT_EQ(First().manager().AutoProcurementNum, 100);
-  EXPECT_TRUE(game->IsShown(Order(0, "auto/add100/selected")) && !game->IsShown(Order(0, "auto/add1/selected")));
+  EXPECT_TRUE(game->IsShown(Section("Buy/info/Text")));
+  for (const int batch : {100, 1000}) {
+    Click(Order(0, fmt::format("auto/add{}", batch)));
+    EXPECT_EQ(First().manager().AutoProcurementNum, batch);
+    EXPECT_TRUE(game->IsShown(Order(0, fmt::format("auto/add{}/selected", batch))));
+    EXPECT_FALSE(game->IsShown(Order(0, fmt::format("auto/add{}/selected", 1100 - batch))));
+    EXPECT_FALSE(game->IsShown(Order(0, "auto/add1/selected")));
+  }
 }
 
 }  // namespace

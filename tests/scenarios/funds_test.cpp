@@ -160,6 +160,14 @@ TEST_F(FundsScenario, ATransferDoesWhatItsDialogShows) {
   EXPECT_EQ(Dialog(), "请选择需要转入的公司") << "every opening starts with no choice";
 }
 
+TEST_F(FundsScenario, TheDialogSaysWhenTheTaxCardLowersTheFee) {
+  ContinueFrom([](PlayerInfo& play) { play.setting.Userevenue = true; });
+  Center().StopGame();
+  OpenTransfer("btnmoneyOut");
+  Click("ChangeValuePanel/Add1");
+  EXPECT_EQ(game->Text("ChangeValuePanel/Commpany/ratio"), fmt::format("{}%(减税卡生效中)", Com().GetCompanyOutFee()));
+}
+
 TEST_F(FundsScenario, AHeldStepButtonRepeatsUntilItIsReleased) {
   StartWithCash(1e7);
   OpenTransfer("btnmoneyIn");

@@ -37,6 +37,15 @@ TEST_F(LinesTest, AUnitIsMadeOnceTheProgressPassesOne) {
   EXPECT_EQ(Stock("101"), 98);
   EXPECT_EQ(Com().GetAllMoney(), 19995);
   EXPECT_EQ(Com().companyData.CurCapacity, 99);
+
+  // Progress of exactly 1 makes nothing yet, and the day's end takes a whole unit off what is carried.
+  NewGame();
+  Store("101", 100);
+  Work(Making(), 0.5f);
+  Work(Making(), 0.5f);
+  EXPECT_EQ(Stock("111"), 0);
+  SkipDays(1);
+  EXPECT_EQ(Making().GetData().Lastplan, 0);
 }
 
 TEST_F(LinesTest, MaterialsFundsAndSpaceLimitWhatIsMade) {
