@@ -164,7 +164,7 @@ void HireBuyerAndSignDeal(PlayerInfo& play) {
 TEST_F(CompanyPageScenario, AGoodsRowShowsTheCompanysPriceAndItsDiscount) {
   const auto row = [this](std::string_view id) {
     for (int place = 1;; ++place) {
-      const std::string path = Section(fmt::format("Buy/RawContent/RawItem[{}]/", place));
+      std::string path = Section(fmt::format("Buy/RawContent/RawItem[{}]/", place));
       if (game->Text(path + "name") == Player().catalog->Item(id).name) return path;
     }
   };

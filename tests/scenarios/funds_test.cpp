@@ -76,8 +76,9 @@ TEST_F(FundsScenario, ACardFollowsItsCompanyAndRefusesWhatIsNotOpenYet) {
 
 TEST_F(FundsScenario, ACardCountsTheAgeInCalendarYears) {
   using namespace std::chrono;
-  for (const auto& [today, age] : {std::pair(year(1970) / 12 / 31, 0), {year(1971) / 1 / 1, 1}}) {
-    ContinueFrom([today](PlayerInfo& play) { play.time = sys_days(today); });
+  for (const auto& [day, age] : {std::pair(year(1970) / 12 / 31, 0), {year(1971) / 1 / 1, 1}}) {
+    const sys_days today(day);
+    ContinueFrom([today](PlayerInfo& play) { play.time = today; });
     EXPECT_EQ(game->Text(kFirstCard + "time"), fmt::format("创立于70年，距今{}年", age));
   }
 }
