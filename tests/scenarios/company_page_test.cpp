@@ -4,7 +4,13 @@
 #include <fmt/ranges.h>
 
 #include "core/number_text.h"
+#include "drive/scene_paths.h"
+#include "engine/widgets.h"
+#include "rules/day_cycle.h"
+#include "rules/development/cooperation.h"
+#include "rules/development/managers.h"
 #include "rules/development/research.h"
+#include "rules/development/staffing.h"
 #include "rules/economy/company_list.h"
 #include "rules/economy/item_prices.h"
 #include "rules/economy/lines.h"
@@ -14,6 +20,7 @@
 #include "rules/player_info.h"
 #include "scenarios/scenario.h"
 #include "screens/economy/goods_list.h"
+#include "screens/economy/product_switch.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
@@ -82,8 +89,15 @@ TEST_F(CompanyPageScenario, AStoppedLineSaysWhy) {
   const std::string material = RawMaterials(First()).front();
   EXPECT_TRUE(bar().ends_with("<color=#BF3F3F>[材料不足]</color>"));
   EXPECT_TRUE(isRed("productNameText"));
+  EXPECT_NE(game->Text("IndustryInfo/Com/Staffs/staff").find(fmt::format("(空闲: {}人)", First().staffs().Num)),
+            std::string::npos);
+  EXPECT_EQ(game->Text(Line("product/productPanel/productionCapacityText")),
+            fmt::format("产能：{}/天", First().industry.front()->GetStaffsMakeNum()));
 
   SetFunds(0);
+  Stock(material, static_cast<float>(First().industry.front()->product().recipe.front().Num));
+  EXPECT_TRUE(bar().ends_with("[成本不足]</color>"));
+  EXPECT_TRUE(isRed("productNameText")) << "exactly what one unit needs";
   Stock(material, 500);
   EXPECT_TRUE(bar().ends_with("[成本不足]</color>"));
   EXPECT_TRUE(isRed("costText") && !isRed("productNameText"));
@@ -94,6 +108,8 @@ TEST_F(CompanyPageScenario, AStoppedLineSaysWhy) {
 
   Stock(material, First().companyData.MaxCapacity);
   EXPECT_TRUE(bar().ends_with("[库存已满]</color>"));
+  SetFunds(0);
+  EXPECT_TRUE(bar().ends_with("[成本不足]</color>")) << "the funds are told first";
   EXPECT_TRUE(game->Text(Section("Buy/head/capacityText")).ends_with("<color=red>(满)</color>"));
   EXPECT_EQ(Refusal(Section("Buy/head/batchBuy")), "仓库已满");
 
@@ -102,10 +118,11 @@ TEST_F(CompanyPageScenario, AStoppedLineSaysWhy) {
 }
 
 TEST_F(CompanyPageScenario, ASalesLineAndItsGoodsRowShowTheDaysChangeOfThePrice) {
-  Open();
+  Open([](PlayerInfo& play) { First(play).companyData.MaxStaffsForMarket = 7; });
   Center().StopGame();
   const Industry& sales = **std::ranges::find_if(First().industry, &Industry::IsMarket);
   const std::string product = sales.productId();
+  EXPECT_EQ(game->Text(Line("sell/sellPanel/staffNumText")), fmt::format("销售人员：{}/7人", sales.GetStaffNum()));
   const auto change = [&](float change) {
     std::vector<StateData::ItemPrice> prices = Player().itemPrices->Save();
     for (StateData::ItemPrice& price : prices) {
@@ -133,6 +150,37 @@ TEST_F(CompanyPageScenario, ASalesLineAndItsGoodsRowShowTheDaysChangeOfThePrice)
   }
 }
 
+// A buyer who takes 5 % off the food company's materials, and a deal that takes 15 % off wheat.
+void HireBuyerAndSignDeal(PlayerInfo& play) {
+  StateData::ManagerManageData managers = play.managers->Save();
+  std::erase_if(managers.TalentMarket, [](const StateData::ManagerData& offer) { return offer.Id == "101"; });
+  First(play).SetManager(&managers.Managers.emplace_back(StateData::ManagerData{.Id = "101", .Value = 5, .Com = "1"}));
+  play.managers = std::make_unique<ManagerManage>(play, managers);
+  StateData::CoomperatorData deals = play.coompManage->SaveData();
+  deals.Coomperators.push_back({.Com = "1", .Itemid = "101", .Id = "1", .comTypeId = "1"});
+  play.coompManage = std::make_unique<CoomperatorManager>(play, deals);
+}
+
+TEST_F(CompanyPageScenario, AGoodsRowShowsTheCompanysPriceAndItsDiscount) {
+  const auto row = [this](std::string_view id) {
+    for (int place = 1;; ++place) {
+      std::string path = Section(fmt::format("Buy/RawContent/RawItem[{}]/", place));
+      if (game->Text(path + "name") == Player().catalog->Item(id).name) return path;
+    }
+  };
+  for (const bool hasDiscounts : {false, true}) {
+    SCOPED_TRACE(hasDiscounts);
+    Open(hasDiscounts ? Preparation(HireBuyerAndSignDeal) : Preparation());
+    EXPECT_EQ(game->Text(row("101") + "addtion"), hasDiscounts ? "-20.00%" : "0");
+    EXPECT_EQ(game->Text(row("101") + "price"), Fixed(Player().GetItemBuyPrice("101", "1"), 0));
+    // A product has no buying price, and shows what it sells for.
+    const std::string product = First().industry.front()->productId();
+    EXPECT_EQ(game->Text(row(product) + "price"), Fixed(Player().GetItemSellPrice(product, "1"), 0));
+    Click(Section("Buy/head/batchBuy"));
+    EXPECT_EQ(game->Text(Order(0, "root/Money")), "单价:" + Fixed(Player().GetItemBuyPrice("101", "1"), 0));
+  }
+}
+
 TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {
   Open([](PlayerInfo& play) {
     First(play).GetMoney(2 * First(play).type.newLine);
@@ -153,6 +201,12 @@ TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {
   DismissDialogs();
   EXPECT_EQ(game->Text(Line("product[0]/closePanel/progress/Text")), "此生产线正在关闭，剩余2天");
   EXPECT_EQ(game->Text(Line("sell[1]/closePanel/progress/Text")), "此销售线正在关闭，剩余2天");
+  // Half-way through a day with two days to go, half of the three days of the closing have passed.
+  Center().StopGame();
+  Player().day->Resume(Player().day->AdayTime() / 2, 0);
+  game->Wait(50);
+  EXPECT_FLOAT_EQ(Image(*FindShown(Line("product[0]/closePanel/progress/progress"))).FillAmount(), 0.5f);
+  Center().PlayGame();
   Click(Line("sell[1]/closePanel/cancelBtn"));
   PassDays(2);
   DismissDialogs();
@@ -162,6 +216,32 @@ TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {
   EXPECT_TRUE(game->Text(Line("product/productPanel/staffNumText")).starts_with("生产人员：0/"));
   Click(Line("product/productPanel/manageBtn"));
   EXPECT_TRUE(game->IsShown("IndustryInfo/ManageIndustryStaffsPanel"));
+}
+
+TEST_F(CompanyPageScenario, TheProductPopupOffersOnlyWhatTheLineCanTake) {
+  Open();
+  auto& popup = LoadResourceByPath<ChangeProductPanel>(ResourcePath::UIPopupPath, Center().GetSceneObject());
+  for (const auto& line : First().industry) {
+    SCOPED_TRACE(line->GetData().Name);
+    popup.ShowView(*line);
+    game->Wait(350);
+    std::vector<std::string> offered;
+    for (const Driver::Node& node : game->Tree("ChangeProductPanel")) {
+      if (node.path.ends_with("/title")) offered.push_back(node.text->substr(0, node.text->find("【")));
+    }
+    std::vector<std::string> taken;
+    for (const ItemSpec* product : ProductChoices(*line)) taken.push_back(product->name);
+    EXPECT_EQ(offered, taken);
+    const bool offersMaterials = std::ranges::any_of(offered, [](const std::string& name) {
+      return std::ranges::any_of(RawMaterials(First()),
+                                 [&](const std::string& id) { return Player().catalog->Item(id).name == name; });
+    });
+    EXPECT_EQ(offersMaterials, line->IsMarket());
+    // A click beside the popup closes it.
+    game->Tap({5, 5});
+    game->Wait(350);
+    EXPECT_FALSE(game->IsShown("ChangeProductPanel"));
+  }
 }
 
 TEST_F(CompanyPageScenario, EachButtonOpensItsPopupOnceItsDayHasCome) {
@@ -277,6 +357,7 @@ TEST_F(PurchaseScenario, AQuantityThatTheFundsNoLongerCoverIsCutAndBoughtAsShown
   EXPECT_EQ(game->Text(Order(0, "root/Totla")), "总价:" + Fixed(total, 0));
 
   Click("BuyRawPanel/btnbuy");
+  EXPECT_FALSE(game->IsShown("BuyRawPanel"));
   EXPECT_EQ(Player().packet->getNum(material), 250);
   EXPECT_DOUBLE_EQ(First().GetAllMoney(), 0.5);
   EXPECT_EQ(game->Text(Section("Buy/RawContent/RawItem[1]/num")), "250");
@@ -302,13 +383,18 @@ TEST_F(PurchaseScenario, ResearchAddsRowsAndKeepsTheQuantitiesWhichAreCheckedTog
 }
 
 TEST_F(PurchaseScenario, OnlyAManagerOffersBatches) {
-  EXPECT_FALSE(game->IsShown(Order(0, "auto")));
+  EXPECT_FALSE(game->IsShown(Order(0, "auto")) || game->IsShown(Section("Buy/info/Text")));
   const StateData::ManagerData manager = {.Id = "1"};
   First().SetManager(&manager);
   game->Wait(50);
-  Click(Order(0, "auto/add100"));
-  EXPECT_EQ(First().manager().AutoProcurementNum, 100);
-  EXPECT_TRUE(game->IsShown(Order(0, "auto/add100/selected")) && !game->IsShown(Order(0, "auto/add1/selected")));
+  EXPECT_TRUE(game->IsShown(Section("Buy/info/Text")));
+  for (const int batch : {100, 1000}) {
+    Click(Order(0, fmt::format("auto/add{}", batch)));
+    EXPECT_EQ(First().manager().AutoProcurementNum, batch);
+    EXPECT_TRUE(game->IsShown(Order(0, fmt::format("auto/add{}/selected", batch))));
+    EXPECT_FALSE(game->IsShown(Order(0, fmt::format("auto/add{}/selected", 1100 - batch))));
+    EXPECT_FALSE(game->IsShown(Order(0, "auto/add1/selected")));
+  }
 }
 
 }  // namespace

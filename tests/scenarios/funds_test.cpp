@@ -5,6 +5,7 @@
 #include "rules/economy/transfers.h"
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
+#include "rules/rewards/adverts.h"
 #include "rules/stock/stock_list.h"
 #include "scenarios/scenario.h"
 #include "screens/economy/quantity_dialog.h"
@@ -73,6 +74,29 @@ TEST_F(FundsScenario, ACardFollowsItsCompanyAndRefusesWhatIsNotOpenYet) {
   EXPECT_FALSE(game->IsShown("BuyRawPanel"));
 }
 
+TEST_F(FundsScenario, ACardCountsTheAgeInCalendarYears) {
+  using namespace std::chrono;
+  for (const auto& [day, age] : {std::pair(year(1970) / 12 / 31, 0), {year(1971) / 1 / 1, 1}}) {
+    const sys_days today(day);
+    ContinueFrom([today](PlayerInfo& play) { play.time = today; });
+    EXPECT_EQ(game->Text(kFirstCard + "time"), fmt::format("创立于70年，距今{}年", age));
+  }
+}
+
+// Nobody was ever hired to manage the company, and the angel fund has just been paid out.
+TEST_F(FundsScenario, ABankruptcyPromisesNothingThatIsNotThere) {
+  ContinueFrom([](PlayerInfo& play) {
+    play.awradManage->SetTime(AdAwardType::money);
+    Company& company = *play.myPLine->productLine.front();
+    company.UseMoney(company.GetAllMoney() + 1);
+  });
+  PassDays(1);
+  const std::string told = Dialog();
+  EXPECT_TRUE(told.starts_with(Com().type.name + "公司资不抵债")) << told;
+  EXPECT_EQ(told.find("经理"), std::string::npos) << told;
+  EXPECT_EQ(told.find("天使"), std::string::npos) << told;
+}
+
 TEST_F(FundsScenario, ACardOpensItsCompanysPopupsAndWarnsOfAnIdleLine) {
   ContinueFrom(UnlockEverything);
   PassDays(1);
@@ -135,6 +159,14 @@ TEST_F(FundsScenario, ATransferDoesWhatItsDialogShows) {
   Click("CommpanyList/btns/btnmoneyIn");
   Choose("确定");
   EXPECT_EQ(Dialog(), "请选择需要转入的公司") << "every opening starts with no choice";
+}
+
+TEST_F(FundsScenario, TheDialogSaysWhenTheTaxCardLowersTheFee) {
+  ContinueFrom([](PlayerInfo& play) { play.setting.Userevenue = true; });
+  Center().StopGame();
+  OpenTransfer("btnmoneyOut");
+  Click("ChangeValuePanel/Add1");
+  EXPECT_EQ(game->Text("ChangeValuePanel/Commpany/ratio"), fmt::format("{}%(减税卡生效中)", Com().GetCompanyOutFee()));
 }
 
 TEST_F(FundsScenario, AHeldStepButtonRepeatsUntilItIsReleased) {

@@ -103,7 +103,7 @@ TEST_F(StaffScenario, AProductSwitchOutlastsCancelButAStaffChangeDoesNot) {
 TEST_F(StaffScenario, TheProductPopupSwitchesALineAndCloses) {
   auto& popup = LoadResourceByPath<ChangeProductPanel>(ResourcePath::UIPopupPath, Center().GetSceneObject());
   const std::string before = Line(true).productId();
-  popup.Open(Line(true));
+  popup.ShowView(Line(true));
   game->Wait(350);
   Click("ChangeProductPanel/Scroll View/Viewport/Content/ChangItem[1]");
   EXPECT_NE(Line(true).productId(), before);

@@ -4,7 +4,6 @@ import "../controls"
 
 Sheet {
     title: "更换产品"
-    closable: true
     bodyHeight: Math.min(list.contentHeight, 1200)
 
     ScrollView {

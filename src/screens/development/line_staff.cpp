@@ -55,7 +55,7 @@ void ManageIndustryStaffPanel::InitProductions() {
 void ManageIndustryStaffPanel::RefreshProductions() {
   CloseAllitems();
   for (const ItemSpec* product : ProductChoices(*industry_.Get())) {
-    items_.Instantiate().Offer(*industry_.Get(), *product);
+    items_.Instantiate().SetText(*industry_.Get(), *product);
   }
 }
 

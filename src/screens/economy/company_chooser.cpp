@@ -41,19 +41,20 @@ void CreateComInOrOutPanel::Open(std::string purpose, Choice onChosen) {
 
 void CreateComInOrOutPanel::RefreshList() {
   rows_.HideAll();
-  for (const auto& company : Player().myPLine->productLine) {
-    const std::string& typeId = company->typeid_();
-    BaseGmManage& row = rows_.Instantiate();
-    row.GetSceneObject().SetName(RowName(typeId));
-    row.SetText("type", company->name);
-    row.SetSprite("icon", LoadComIcon(typeId));
-    row.OnClick([this, typeId] {
-      chosenType_ = typeId;
-      MarkChoice();
-    });
-  }
+  for (const auto& company : Player().myPLine->productLine) initCommpanyItem(rows_.Instantiate(), *company);
   UpdateComMoney();
   MarkChoice();
+}
+
+void CreateComInOrOutPanel::initCommpanyItem(BaseGmManage& row, const Company& company) {
+  const std::string& typeId = company.typeid_();
+  row.GetSceneObject().SetName(RowName(typeId));
+  row.SetText("type", company.name);
+  row.SetSprite("icon", LoadComIcon(typeId));
+  row.OnClick([this, typeId] {
+    chosenType_ = typeId;
+    MarkChoice();
+  });
 }
 
 // The funds move while the player chooses.

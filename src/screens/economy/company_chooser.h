@@ -8,6 +8,8 @@
 
 namespace jiaye {
 
+class Company;
+
 // Asks which company a transfer or a warehouse card is meant for.
 class CreateComInOrOutPanel : public PopupUIbase {
  public:
@@ -24,6 +26,8 @@ class CreateComInOrOutPanel : public PopupUIbase {
  private:
   void Open(std::string purpose, Choice onChosen);
   void RefreshList();
+  // Its funds are written by UpdateComMoney.
+  void initCommpanyItem(BaseGmManage& row, const Company& company);
   void UpdateComMoney();
   void MarkChoice();
   void Confirm();

@@ -39,12 +39,17 @@ void CommpanyList::RefreshView() {
   if (CreateComPanel* founding = createPanel_.Shown()) founding->RefreshView();
 }
 
-void CommpanyList::Update() { onRefresh_.Raise(); }
+void CommpanyList::StartRefresh() {
+  refreshing_ = EachFrame(*this, [this] {
+    OnRefresh.Raise();
+    return true;
+  });
+}
 
 ButtonExtend& CommpanyList::GetFirstItmeButton() const { return rows_.ActiveRows().at(0)->ButtonAt("Button"); }
 
 void CommpanyList::RefreshList() {
-  onRefresh_.Clear();
+  OnRefresh.Clear();
   rows_.HideAll();
   for (const auto& company : Player().myPLine->productLine) initCommpanyItem(rows_.Instantiate(), *company);
 }
@@ -59,7 +64,7 @@ void CommpanyList::initCommpanyItem(BaseGmManage& row, Company& company) {
 
   const auto showFunds = [&row, &company] { row.SetText("Property", FundsText(company)); };
   showFunds();
-  onRefresh_.Subscribe(company, showFunds);
+  OnRefresh.Subscribe(company, showFunds);
 
   row.OnClick("Button", company.Bind([&company] {
     Center().HideAllPanel();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween.h"
 #include "framework/row_pool.h"
 #include "framework/screen.h"
 #include "screens/economy/company_errands.h"
@@ -18,7 +19,8 @@ class CommpanyList : public BaseGmManage {
   void Init() override;
   void ShowView() override;
   void RefreshView() override;
-  void Update() override;
+  void OnEnable() override { StartRefresh(); }
+  void OnDisable() override { refreshing_.Kill(); }
 
   // The tutorial's first target.
   ButtonExtend& GetFirstItmeButton() const;
@@ -26,9 +28,12 @@ class CommpanyList : public BaseGmManage {
  private:
   void RefreshList();
   void initCommpanyItem(BaseGmManage& row, Company& company);
+  // From the frame after the page is shown on, the funds on the cards follow the companies' money in every frame.
+  void StartRefresh();
 
   ItemManage<> rows_{Child("Scroll View/Viewport/Content/ComItem")};
-  Event<> onRefresh_;  // Keeps the funds on the cards up to date from frame to frame.
+  Event<> OnRefresh;  // One update of the funds for each card.
+  Tween refreshing_;
   OnDemand<CreateComPanel> createPanel_ = AsPopup();
   CompanyErrands errands_{AsPopup()};
 };

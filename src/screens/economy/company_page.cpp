@@ -134,7 +134,7 @@ void IndustryInfo::RefreshView() {
 void IndustryInfo::RefreshLabel() {
   RefreshProductline();
   if (BuyRawPanel* purchase = errands_.ShownPurchase()) purchase->RefreshView();
-  if (ChangeValuePanel* dialog = Center().changeValuePanel.Shown()) dialog->RefreshView();
+  if (ChangeValuePanel* dialog = Center().changeValuePanel.Shown()) dialog->OnRefresh();
 }
 
 void IndustryInfo::RefreshProductline() {

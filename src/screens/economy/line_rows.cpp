@@ -110,13 +110,7 @@ void IndustryStaffsItem::InitView(Industry& line) {
 }
 
 void IndustryStaffsItem::RefreshOpen(Industry& line) {
-  if (line.iswork) {
-    RunProgress();
-  } else if (!line.IsChange) {
-    line.IsChange = true;
-    ExplainStop(static_cast<ProductLine&>(line));
-  }
-  SetBarFill(open_, fill_);
+  StartRefreshProgress(line);
 
   const Company& company = line.com;
   const float cost = static_cast<float>(Trunc(line.product().makeCost)) *
@@ -131,9 +125,15 @@ void IndustryStaffsItem::RefreshOpen(Industry& line) {
 
 std::string IndustryStaffsItem::ClosingTitle(const Industry& line) const { return RecipeText(line, false); }
 
-void IndustryStaffsItem::RunProgress() {
-  if (speed_ == 0 || fill_ >= 1) StartRound();
-  if (Center().IsPlaying()) fill_ += Stage::DeltaTime() * static_cast<float>(speed_) * 0.01f;
+void IndustryStaffsItem::StartRefreshProgress(Industry& line) {
+  if (line.iswork) {
+    if (speed_ == 0 || fill_ >= 1) StartRound();
+    if (Center().IsPlaying()) fill_ += Stage::DeltaTime() * static_cast<float>(speed_) * 0.01f;
+  } else if (!line.IsChange) {
+    line.IsChange = true;
+    ExplainStop(static_cast<ProductLine&>(line));
+  }
+  SetBarFill(open_, fill_);
 }
 
 void IndustryStaffsItem::StartRound() {

@@ -57,7 +57,8 @@ class IndustryStaffsItem : public LineRow {
   void RefreshOpen(Industry& line) override;
   std::string ClosingTitle(const Industry& line) const override;
 
-  void RunProgress();
+  // The bar fills while the line works, and says why when it stands still.
+  void StartRefreshProgress(Industry& line);
   void StartRound();
   void ExplainStop(const ProductLine& line);
 

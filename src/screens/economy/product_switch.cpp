@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "framework/icons.h"
-#include "rules/development/research.h"
 #include "rules/development/staffing.h"
 #include "rules/economy/company.h"
 #include "rules/economy/player_packet.h"
@@ -22,23 +21,33 @@ std::string RecipeText(const ItemSpec& product) {
 
 }  // namespace
 
-void ChangeProductItem::Offer(Industry& line, const ItemSpec& product) {
+void ChangeProductItem::Init() {
+  BaseGmManage::OnClick([this] { OnClick(true); });
+}
+
+void ChangeProductItem::SetText(Industry& line, const ItemSpec& product) {
+  industry_ = &line;
+  id_ = product.id;
   SetText("title", line.IsMarket() ? product.name : fmt::format("{}【{}】", product.name, RecipeText(product)));
   SetText("numText", fmt::format("库存：{}", Trunc(Player().packet->getNum(product.id))));
   SetSprite("icon", LoadItemIcon(product.icon));
   CancelSelect();
-  if (product.id == line.productId()) ShowChild("Image", true);
-  OnClick(line.Bind([this, &line, id = product.id] {
-    if (SwitchProduct(line, id)) Center().RefeshView();
+  if (product.id == line.productId()) OnClick(false);
+}
+
+void ChangeProductItem::OnClick(bool isInit) {
+  if (isInit) {
+    if (industry_ && SwitchProduct(*industry_.Get(), id_)) Center().RefeshView();
     if (OnSelect) OnSelect();
-  }));
+  }
+  ShowChild("Image", true);
 }
 
 void ChangeProductPanel::Init() {
   OnClickMaskCallback([this] { HideView(); });
 }
 
-void ChangeProductPanel::Open(Industry& line) {
+void ChangeProductPanel::ShowView(Industry& line) {
   industry_ = &line;
   RefreshView();
   ShowView();
@@ -47,9 +56,9 @@ void ChangeProductPanel::Open(Industry& line) {
 void ChangeProductPanel::RefreshView() {
   if (!industry_) return HideView();
   items_.HideAll();
-  for (const std::string& id : Player().SatManage->products(industry_->com.typeid_())) {
+  for (const ItemSpec* product : ProductChoices(*industry_.Get())) {
     ChangeProductItem& row = items_.Instantiate();
-    row.Offer(*industry_.Get(), Player().catalog->Item(id));
+    row.SetText(*industry_.Get(), *product);
     row.OnSelect = [this] { HideView(); };
   }
 }

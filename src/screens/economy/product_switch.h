@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/popup.h"
 #include "framework/row_pool.h"
 
@@ -12,25 +14,37 @@ struct ItemSpec;
 class ChangeProductItem : public BaseGmManage {
  public:
   using BaseGmManage::BaseGmManage;
+  using BaseGmManage::OnClick;
+  using BaseGmManage::SetText;
 
-  // Lists the product, marked while it is the line's own. A click switches the line at once, and then runs OnSelect.
-  void Offer(Industry& line, const ItemSpec& product);
+  // A click on the row chooses its product.
+  void Init() override;
+  // Lists the product for the line, marked while it is the line's own.
+  void SetText(Industry& line, const ItemSpec& product);
   void CancelSelect() const { ShowChild("Image", false); }
+  // Marks the row. The player's click (`isInit`) first switches the line at once, and then runs OnSelect.
+  void OnClick(bool isInit);
 
   // What the list does once this row has been chosen.
   Action OnSelect;
+
+ private:
+  Weak<Industry> industry_;
+  std::string id_;
 };
 
 // Switches the product of one line, and closes with the choice or when the line is gone.
 class ChangeProductPanel : public PopupUIbase {
  public:
   using PopupUIbase::PopupUIbase;
+  using PopupUIbase::ShowView;
 
   void Init() override;
   void Update() override { RefreshView(); }
+  // Lists only the products that the line can take: a production line cannot make a raw material.
   void RefreshView() override;
 
-  void Open(Industry& line);
+  void ShowView(Industry& line);
 
  private:
   Weak<Industry> industry_;

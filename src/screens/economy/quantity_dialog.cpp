@@ -23,7 +23,7 @@ std::string TwoBalances(double funds, double cash) {
 
 void ChangeValuePanel::Init() {
   OnClick("Cancel", [this] { HideView(); });
-  OnClick("OK", [this] { Confirm(); });
+  OnClick("OK", [this] { OnConfirm(); });
 }
 
 void ChangeValuePanel::ShowTransfer(std::string_view typeId, TransferWay way) {
@@ -34,7 +34,7 @@ void ChangeValuePanel::ShowTransfer(std::string_view typeId, TransferWay way) {
   Open({.title = way == TransferWay::Into ? "转入" : "转出",
         .isTransfer = true,
         .limit = [company, way] { return TransferLimit(*company, way); },
-        .SetTotalMoney = [this, company, way](int64_t units) { ShowTransferQuote(*company, way, units); },
+        .showChoice = [this, company, way](int64_t units) { ShowTransferQuote(*company, way, units); },
         .confirm = [company, way](int64_t units) { Transfer(*company, way, units); }});
 }
 
@@ -61,7 +61,7 @@ void ChangeValuePanel::ShowRaw(std::string_view title, std::string_view stockId,
         .unit = "股",
         .smallStep = kSharesPerStep,
         .limit = [id, isSell] { return static_cast<double>(Player().stock->TradeLimit(id, isSell)); },
-        .SetTotalMoney = show,
+        .showChoice = show,
         .confirm = [id, isSell](int64_t shares) { Player().stock->Trade(id, shares, isSell); }});
 }
 
@@ -72,7 +72,7 @@ void ChangeValuePanel::ShowSetBackTime(Action beforeGoingBack) {
         .remark = "回到从前，此后发生的一切都将作废，\n买到和兑换来的道具除外。",
         .unit = "天",
         .limit = [] { return Player().GetBankDays(); },
-        .SetTotalMoney = [this](int64_t days) { SetText("Num", std::to_string(days)); },
+        .showChoice = [this](int64_t days) { SetText("Num", std::to_string(days)); },
         .confirm = [beforeGoingBack](int64_t days) { Player().UseTimeMachine(Saturate(days), beforeGoingBack); }});
 }
 
@@ -94,13 +94,13 @@ void ChangeValuePanel::Open(Mode mode) {
   ShowView();
 }
 
-void ChangeValuePanel::RefreshView() {
+void ChangeValuePanel::OnRefresh() {
   // A transfer keeps its amount, because a company's funds dip and recover all day.
   if (!mode_.isTransfer) num_.HoldToLimit();
-  mode_.SetTotalMoney(num_.Value());
+  mode_.showChoice(num_.Value());
 }
 
-void ChangeValuePanel::Confirm() {
+void ChangeValuePanel::OnConfirm() {
   HideView();
   // Taken out first, since a time-back resets the mode.
   std::exchange(mode_, {}).confirm(num_.Value());

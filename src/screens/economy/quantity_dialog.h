@@ -17,8 +17,8 @@ class ChangeValuePanel : public PopupUIbase {
   using PopupUIbase::PopupUIbase;
 
   void Init() override;
-  // Follows the prices and balances of the moment.
-  void RefreshView() override;
+  // Follows the prices and balances of the moment. The controller calls it after each price step and each day.
+  void OnRefresh();
   // Also lets a sale go on that has waited for a transfer.
   void HideView() override;
 
@@ -37,19 +37,19 @@ class ChangeValuePanel : public PopupUIbase {
     bool isTransfer = false;
     int smallStep = 1;
     std::function<double()> limit = [] { return 0; };
-    // Shows what the quantity comes to.
-    std::function<void(int64_t)> SetTotalMoney = [](int64_t) {};
+    // Shows the quantity chosen, and what it comes to.
+    std::function<void(int64_t)> showChoice = [](int64_t) {};
     std::function<void(int64_t)> confirm = [](int64_t) {};
   };
 
   void ShowTransfer(std::string_view typeId, TransferWay way);
   void ShowTransferQuote(const Company& company, TransferWay way, int64_t units);
   void Open(Mode mode);
-  void Confirm();
+  void OnConfirm();
 
   Mode mode_;
   Owner untilTimeBack_;
-  Stepper num_{GetSceneObject(), [this] { return mode_.limit(); }, [this] { mode_.SetTotalMoney(num_.Value()); }};
+  Stepper num_{GetSceneObject(), [this] { return mode_.limit(); }, [this] { mode_.showChoice(num_.Value()); }};
 };
 
 }  // namespace jiaye

@@ -108,7 +108,7 @@ AuctionPanel* GameCenter::RunningAuction() const {
 void GameCenter::RefeshView() {
   RefeshCharmShow();
   RefreshShown(commpanyList, industryInfo, investPanel, hospital, messagePanel, barPanel, collectionPanel);
-  RefreshShown(changeValuePanel);
+  if (ChangeValuePanel* dialog = changeValuePanel.Shown()) dialog->OnRefresh();
 }
 
 // A new game hands out its carried-over cards before there is a player or a home screen to show them on.
@@ -120,7 +120,7 @@ void GameCenter::OnDayProgress(float fraction) { homeFrame->SetImageFillAmount(f
 
 void GameCenter::OnPriceStep() {
   if (InvestPanel* invest = investPanel.Shown()) invest->RefreshStockList();
-  RefreshShown(changeValuePanel);
+  if (ChangeValuePanel* dialog = changeValuePanel.Shown()) dialog->OnRefresh();
 }
 
 void GameCenter::OnDayChanged(Date today) { homeFrame->SetDayChange(today); }

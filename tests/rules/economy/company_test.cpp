@@ -85,6 +85,11 @@ TEST_F(CompanyTest, AQuestionFromBeforeATimeBackDoesNothing) {
 }
 
 TEST_F(CompanyTest, DebtIsAWarningFirstAndBankruptcyADayLater) {
+  SetFunds(133);
+  SkipDays(2);
+  EXPECT_EQ(Com().GetAllStaff(), 3) << "funds of exactly 0 are no debt";
+
+  NewGame();
   SetFunds(128);
   SkipDays(1);
   EXPECT_EQ(Com().GetAllMoney(), -5);

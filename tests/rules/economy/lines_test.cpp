@@ -37,6 +37,15 @@ TEST_F(LinesTest, AUnitIsMadeOnceTheProgressPassesOne) {
   EXPECT_EQ(Stock("101"), 98);
   EXPECT_EQ(Com().GetAllMoney(), 19995);
   EXPECT_EQ(Com().companyData.CurCapacity, 99);
+
+  // Progress of exactly 1 makes nothing yet, and the day's end takes a whole unit off what is carried.
+  NewGame();
+  Store("101", 100);
+  Work(Making(), 0.5f);
+  Work(Making(), 0.5f);
+  EXPECT_EQ(Stock("111"), 0);
+  SkipDays(1);
+  EXPECT_EQ(Making().GetData().Lastplan, 0);
 }
 
 TEST_F(LinesTest, MaterialsFundsAndSpaceLimitWhatIsMade) {
@@ -150,22 +159,31 @@ TEST_F(LinesTest, LevelsProductsAndNewStockCountFromTheNextStep) {
   Work(Selling(), 1);
   EXPECT_NEAR(Com().GetAllMoney(), 20095 - 2000 - 4.5 + 120, 0.01);
 
-  // The new product needs 102, which is not there when the line first looks for it.
+  // The new product needs 102, which is not there when the line first looks for it. Neither the saving nor the better
+  // price that research gave 111 goes with the switch.
   Making().SetProductId("112");
   Work(Making(), 1);
   EXPECT_EQ(Stock("112"), 0);
   Store("102", 3);
   Store("111", 1);
+  double funds = Com().GetAllMoney();
   Work(Making(), 1);
   EXPECT_EQ(Stock("112"), 1);
   EXPECT_EQ(Stock("102"), 0);
+  EXPECT_NEAR(Com().GetAllMoney(), funds - 20, 0.01);
+
+  funds = Com().GetAllMoney();
+  Selling().SetProductId("112");
+  Work(Selling(), 1);
+  EXPECT_EQ(Stock("112"), 0);
+  EXPECT_NEAR(Com().GetAllMoney(), funds + play->GetItemSellPrice("112", "1"), 0.01);
 
   // Lines of a reloaded game work on its warehouse, not on the one that it replaced.
   Store("102", 3);
   Store("111", 1);
   SaveAndReload();
   Work(Making(), 1.5f);
-  EXPECT_EQ(Stock("112"), 2);
+  EXPECT_EQ(Stock("112"), 1);
   EXPECT_EQ(Stock("102"), 0);
   EXPECT_EQ(Com().companyData.CurCapacity, Stock("101") + Stock("111") + Stock("112"));
 }
