@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "data/unit.h"
 #include "data/vocabulary.h"
+#include "engine/rich_text.h"
 #include "rules/player_info.h"
 #include "rules/rewards/adverts.h"
 #include "screens/shell/message_popup.h"
@@ -24,6 +25,8 @@ constexpr std::pair<std::string_view, Page> kTabs[] = {
 constexpr std::string_view kDifficultyNames[] = {"简单", "困难", "噩梦"};
 
 constexpr size_t kHeadlineCharacters = 27;
+// An advert's message is in red, dark enough to read on the gold of the day's progress as well as beside it.
+constexpr Color kAdvertColor{126, 35, 33};
 constexpr float kRollDistance = 70;
 constexpr float kRollSeconds = 1;
 constexpr float kYearFadeSeconds = 0.5f;
@@ -140,7 +143,7 @@ void HomeFrame::ChangeYear(Date date) {
 void RollLabel::SetRollLabel(const std::string& text, const StateData::MessageData& message) {
   std::string shown = text;
   if (message.Type == MessageType::AD) {
-    shown = "<color=#bf4342>" + text + "</color>";
+    shown = Colored(text, kAdvertColor);
   } else if (CountCharacters(text) > kHeadlineCharacters) {
     shown = std::string(FirstCharacters(text, kHeadlineCharacters)) + ".......";
   }
