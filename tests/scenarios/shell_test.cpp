@@ -22,7 +22,14 @@ std::string BackupFile() { return GlobalData::BackupFilePath(FileName::SaveFile)
 // A figure that differs between the tables of the difficulties.
 std::string RobotPrice() { return XmlData(ConfigName::RobotTech).dataList().front()[ConfigField::RobotTech::price]; }
 
-using ShellScenario = Scenario;
+class ShellScenario : public Scenario {
+ protected:
+  // A sheet without a cross closes by a tap on the mask beside it.
+  void TapBesideTheSheet() {
+    game->Tap({10, 10});
+    game->Wait(350);
+  }
+};
 
 TEST_F(ShellScenario, TheCashCounterCountsInHundredthsOfTheChangeOrInUnits) {
   ContinueFrom([](PlayerInfo& play) { play.UseMoney(play.flowMoney()); });
@@ -57,6 +64,10 @@ TEST_F(ShellScenario, TheCashCounterCountsInHundredthsOfTheChangeOrInUnits) {
 
 TEST_F(ShellScenario, TheOpeningCannotBeRushedAndLeadsToTheGoal) {
   Launch();
+  Click("StartScene/btnStart");
+  EXPECT_FALSE(game->IsShown("StartScene/Difficulty/btnClose"));
+  TapBesideTheSheet();
+  EXPECT_FALSE(game->IsShown("StartScene/Difficulty"));
   Click("StartScene/btnStart");
   Click("StartScene/Difficulty/btnhard");
   game->Click("StartAnimationPanel/btnNext");
@@ -179,7 +190,8 @@ TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
   EXPECT_EQ(game->Text("HomeFrame/RollLabel/label"), "1月1日:[系统]一二三四五六七八九十一二三四五六七八.......");
   Click("HomeFrame/RollLabel");
   EXPECT_TRUE(game->Text("MessagePanel/Scroll View/Viewport/Content/Text").ends_with("八九十"));
-  Click("MessagePanel/btnClose");
+  EXPECT_FALSE(game->IsShown("MessagePanel/btnClose"));
+  TapBesideTheSheet();
   EXPECT_FALSE(game->IsShown("MessagePanel"));
 }
 
