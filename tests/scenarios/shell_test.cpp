@@ -6,6 +6,8 @@
 #include "data/xml_data.h"
 #include "engine/platform.h"
 #include "rules/day_cycle.h"
+#include "rules/economy/company.h"
+#include "rules/economy/company_list.h"
 #include "rules/journal/message_log.h"
 #include "rules/player_info.h"
 #include "scenarios/scenario.h"
@@ -31,34 +33,50 @@ class ShellScenario : public Scenario {
   }
 };
 
-TEST_F(ShellScenario, TheCashCounterCountsInHundredthsOfTheChangeOrInUnits) {
+TEST_F(ShellScenario, TheMoneyCountersCountInHundredthsOfTheChangeOrInUnits) {
   ContinueFrom([](PlayerInfo& play) { play.UseMoney(play.flowMoney()); });
   Center().StopGame();
+  Company& company = *Player().myPLine->productLine.front();
+  company.GetMoney(-Player().fixedMoney());
   game->Wait(3000);
 
   // Each amount arrives after the frames of the one before, and is then shown frame by frame.
+  const std::string_view cash = "HomeFrame/Head/Box/lab2/NowMoney";
+  const std::string_view assets = "HomeFrame/Head/Box/lab1/AllMoney";
   const struct {
-    double cash;
+    std::string_view counter;
+    double amount;
     int frames;
     std::string_view first, beforeLast, last;
   } cases[] = {
-      {10000, 100, "100", "9900", "10000"},
-      {10050, 50, "10001", "10049", "10050"},
-      {1010050, 100, "20050", "100.01万", "101.01万"},
-      {2010050, 10, "102.01万", "110.01万", "111.01万"},
-      {3010050, 2, "202.01万", "202.01万", "203.01万"},  // The count jumps to the amount before and goes on from there.
-      {3010050, 2, "301.01万", "301.01万", "301.01万"},  // The same amount again ends the count.
+      {cash, 10000, 100, "100", "9900", "10000"},
+      {cash, 10050, 50, "10001", "10049", "10050"},
+      {cash, 1010050, 100, "20050", "100.01万", "101.01万"},
+      {cash, 2010050, 10, "102.01万", "110.01万", "111.01万"},
+      {cash, 3010050, 2, "202.01万", "202.01万",
+       "203.01万"},  // The count jumps to the amount before and goes on from there.
+      {cash, 3010050, 2, "301.01万", "301.01万", "301.01万"},  // The same amount again ends the count.
+      {cash, 10050, 100, "298.01万", "40050", "10050"},
+      {cash, 10000, 50, "10049", "10001", "10000"},
+      {assets, 50000, 100, "500", "49500", "50000"},
+      {assets, 49950, 50, "49999", "49951", "49950"},
+      {assets, -50, 100, "49450", "450", "-50"},  // Debts count too.
   };
-  for (const auto& [cash, frames, first, beforeLast, last] : cases) {
-    Player().GetMoney(cash - Player().flowMoney());
+  for (const auto& [counter, amount, frames, first, beforeLast, last] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", counter, amount));
+    if (counter == cash) {
+      Player().GetMoney(amount - Player().flowMoney());
+    } else {
+      company.GetMoney(amount - Player().fixedMoney());
+    }
     std::vector<std::string> shown;
     for (int frame = 0; frame < frames; ++frame) {
       game->Wait(1);
-      shown.push_back(game->Text("HomeFrame/Head/Box/lab2/NowMoney"));
+      shown.push_back(game->Text(counter));
     }
-    EXPECT_EQ(shown.front(), first) << cash;
-    EXPECT_EQ(shown.rbegin()[1], beforeLast) << cash;
-    EXPECT_EQ(shown.back(), last) << cash;
+    EXPECT_EQ(shown.front(), first);
+    EXPECT_EQ(shown.rbegin()[1], beforeLast);
+    EXPECT_EQ(shown.back(), last);
   }
 }
 
