@@ -174,5 +174,38 @@ TEST_F(Workbench, EveryHeadlineFitsItsBarAndReadsOnTheDaysProgress) {
   }
 }
 
+// How much of the ink shows in a colour laid over the board: 0 for none, 1 for all.
+double InkShown(const QColor& color, const QColor& board) {
+  const QColor ink = QColor::fromRgb(38, 11, 0);
+  const double laid = board.redF() + (color.redF() - board.redF()) * color.alphaF();
+  return (laid - board.redF()) / (ink.redF() - board.redF());
+}
+
+// At a new year the year fades into the board, whatever the board's colour, and comes back with the new number.
+TEST_F(Workbench, ANewYearFadesIntoTheBoardAndBack) {
+  auto& home = LoadResourceByPath<HomeFrame>(ResourcePath::UIPath, Center().GetSceneObject());
+  home.ShowView();
+  home.SetYearMonthDay(*MakeDate(1970, 12, 31));
+  game.Wait(50);
+  const QQuickItem& year = *home.Child("Head/Broad/Time/Year").GetVisual().item;
+  const QQuickItem& board = *home.Child("Head/Broad").GetVisual().item->childItems().front();
+  const auto inkShown = [&] {
+    return InkShown(year.property("color").value<QColor>(), board.property("color").value<QColor>());
+  };
+  const auto yearText = [&] { return game.Text("HomeFrame/Head/Broad/Time/Year"); };
+
+  home.SetDayChange(*MakeDate(1971, 1, 1));
+  game.Wait(250);
+  EXPECT_EQ(yearText(), "考拉70");
+  EXPECT_TRUE(inkShown() > 0.1 && inkShown() < 0.9) << inkShown();
+  for (int step = 0; yearText() == "考拉70" && step < 100; ++step) game.Wait(5);
+  EXPECT_EQ(yearText(), "考拉71");
+  EXPECT_LT(inkShown(), 0.03) << "no trace of the old year is left on the board";
+  game.Wait(250);
+  EXPECT_TRUE(inkShown() > 0.1 && inkShown() < 0.9) << inkShown();
+  game.Wait(300);
+  EXPECT_EQ(inkShown(), 1);
+}
+
 }  // namespace
 }  // namespace jiaye

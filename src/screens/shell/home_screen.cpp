@@ -31,9 +31,10 @@ constexpr float kRollDistance = 70;
 constexpr float kRollSeconds = 1;
 constexpr float kYearFadeSeconds = 0.5f;
 
-// The board's text, and its paper, into which the year fades when it changes.
+// The board's text, and the same with no ink left, into which the year fades when it changes. It leaves nothing of
+// the old year on the board, whichever paper the board shows.
 constexpr Color kTextColor = ConfigColor::Black;
-constexpr Color kTranspareColor = ConfigColor::white;
+constexpr Color kTranspareColor = {kTextColor.r, kTextColor.g, kTextColor.b, 0};
 
 std::string YearText(Date date) { return fmt::format("考拉{}", YearOf(date) - Unit::offsetYear); }
 
@@ -131,7 +132,7 @@ void HomeFrame::ChangeDay(const std::string& name, int value) {
   Animate(*this, kRollSeconds, roll).SetSlow();
 }
 
-// The year fades into the paper and comes back with the new number. The difficulty beside it stays.
+// The year fades into the board and comes back with the new number. The difficulty beside it stays.
 void HomeFrame::ChangeYear(Date date) {
   const Label year = board_.Find("Year");
   yearFade_ = FadeText(*this, year, kTextColor, kTranspareColor).OnComplete([this, year, date] {
