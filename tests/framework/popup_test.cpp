@@ -6,6 +6,14 @@ namespace {
 
 using Type = PopupUIbase::Type;
 
+// As the newspapers are.
+class MasklessPopup : public PopupUIbase {
+ public:
+  using PopupUIbase::PopupUIbase;
+
+  void Init() override { isHaveMask = false; }
+};
+
 TEST_F(Workbench, EveryKindOfPopupSurvivesBeingShownAgainWhileItCloses) {
   auto& popup = Attach<PopupUIbase>(bench.Child("lower"));
   const SceneObject& object = popup.GetSceneObject();
@@ -55,6 +63,29 @@ TEST_F(Workbench, TheTopmostMaskBlocksWhatIsBelowAndAnswersTheClick) {
   game.Wait(400);
   game.Click("Workbench/step");
   EXPECT_EQ(heard, "second first button ") << "popups close with their screen";
+}
+
+// Nothing below such a popup is darkened or blocked, and the mask of one below it stays where it was.
+TEST_F(Workbench, APopupWithoutAMaskMakesNoneAndLeavesTheOthersAlone) {
+  std::string heard;
+  bench.OnClick("step", [&] { heard += "button "; });
+  auto& plain = Attach<MasklessPopup>(bench.Child("upper"));
+  auto& masked = Attach<PopupUIbase>(bench.Child("lower"));
+  masked.OnClickMaskCallback([&] { heard += "mask "; });
+
+  plain.ShowView();
+  game.Wait(400);
+  EXPECT_FALSE(game.IsShown("Workbench/UI_Mask"));
+  game.Click("Workbench/step");
+
+  masked.ShowView();
+  plain.HideView();
+  plain.ShowView();
+  game.Wait(400);
+  plain.HideView();
+  game.Wait(400);
+  game.Click("Workbench/step");
+  EXPECT_EQ(heard, "button mask ");
 }
 
 TEST_F(Workbench, ClosingADialogBringsBackTheOneThatItCovered) {

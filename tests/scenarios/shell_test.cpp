@@ -10,10 +10,13 @@
 #include "rules/economy/company_list.h"
 #include "rules/journal/message_log.h"
 #include "rules/player_info.h"
+#include "rules/stock/stock.h"
+#include "rules/stock/stock_list.h"
 #include "scenarios/scenario.h"
 #include "screens/economy/quantity_dialog.h"
 #include "screens/shell/game_center.h"
 #include "screens/shell/home_screen.h"
+#include "screens/stock/stock_detail.h"
 
 namespace jiaye {
 namespace {
@@ -238,13 +241,21 @@ TEST_F(ShellScenario, ANewYearFadesTheYearAloneAndTheHeadlineKeepsItsLines) {
 TEST_F(ShellScenario, SwitchingPagesClosesThePagesPopupsButNotTheMessageLog) {
   ContinueFrom();
   Click("HomeFrame/RollLabel");
-  Center().changeValuePanel->ShowSetBackTime({});
-  game->Wait(400);
-  Center().ShowBarPanel();
-  game->Wait(400);
-  EXPECT_TRUE(game->IsShown("BarPanel"));
-  EXPECT_FALSE(game->IsShown("ChangeValuePanel"));
-  EXPECT_TRUE(game->IsShown("MessagePanel"));
+  const std::pair<std::string_view, std::function<void()>> popups[] = {
+      {"ChangeValuePanel", [] { Center().changeValuePanel->ShowSetBackTime({}); }},
+      {"StockInfoPanel", [] { Center().stockInfoPanel->InitShow(Player().stock->GetAllStock().front()->id()); }},
+  };
+  for (const auto& [popup, open] : popups) {
+    SCOPED_TRACE(popup);
+    open();
+    game->Wait(400);
+    ASSERT_TRUE(game->IsShown(popup));
+    Center().ShowBarPanel();
+    game->Wait(400);
+    EXPECT_TRUE(game->IsShown("BarPanel"));
+    EXPECT_FALSE(game->IsShown(popup));
+    EXPECT_TRUE(game->IsShown("MessagePanel"));
+  }
 }
 
 TEST_F(ShellScenario, LosingTheFocusStopsTheClockAndTheBackKeyAsksOnce) {
