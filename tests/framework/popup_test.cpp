@@ -1,3 +1,4 @@
+#include "engine/stage.h"
 #include "framework/hint_panel.h"
 #include "framework/workbench.h"
 
@@ -19,11 +20,21 @@ TEST_F(Workbench, EveryKindOfPopupSurvivesBeingShownAgainWhileItCloses) {
   const SceneObject& object = popup.GetSceneObject();
   int shows = 0;
   popup.OnShowViewCallback([&] { ++shows; });
-  for (const Type type : {Type::none, Type::normal, Type::popup, Type::top, Type::bottom, Type::left, Type::right}) {
+  // A slide comes in from one canvas away, on its own side.
+  const Vec2 canvas = Stage::Root().Size();
+  const std::pair<Type, Vec2> kinds[] = {{Type::none, {}},
+                                         {Type::normal, {}},
+                                         {Type::popup, {}},
+                                         {Type::top, {0, -canvas.y}},
+                                         {Type::bottom, {0, canvas.y}},
+                                         {Type::left, {-canvas.x, 0}},
+                                         {Type::right, {canvas.x, 0}}};
+  for (const auto& [type, from] : kinds) {
     SCOPED_TRACE(static_cast<int>(type));
     shows = 0;
     popup.SetType(type);
     popup.ShowView();
+    EXPECT_EQ(object.Offset(), from);
     popup.ShowView();
     EXPECT_EQ(object.AcceptsInput(), type == Type::none);
     game.Wait(400);
@@ -63,6 +74,13 @@ TEST_F(Workbench, TheTopmostMaskBlocksWhatIsBelowAndAnswersTheClick) {
   game.Wait(400);
   game.Click("Workbench/step");
   EXPECT_EQ(heard, "second first button ") << "popups close with their screen";
+
+  // Shown again over one that opened since, a popup takes its mask along to the top.
+  second.ShowView();
+  first.ShowView();
+  game.Wait(400);
+  game.Click("Workbench/step");
+  EXPECT_EQ(heard, "second first button first ");
 }
 
 // Nothing below such a popup is darkened or blocked, and the mask of one below it stays where it was.
@@ -109,6 +127,18 @@ TEST_F(Workbench, ClosingADialogBringsBackTheOneThatItCovered) {
   game.Wait(400);
   game.Release();
   EXPECT_EQ(game.Text("HintPanel/BG/Hand"), "丙");
+}
+
+// A second tap on a dialog that has begun to close is no second answer.
+TEST_F(Workbench, ADialogThatIsClosingIgnoresASecondTap) {
+  int answers = 0;
+  Hint().Notice("乙", "后来者", [&] { ++answers; });
+  game.Wait(400);
+  game.Choose("确定");
+  game.Click("HintPanel/BG/Buttons/Button");
+  game.Wait(400);
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(game.IsShown("HintPanel"));
 }
 
 // A help text comes from its row of the table, fills in its placeholders and is aligned as the row says, until a
