@@ -252,7 +252,8 @@ TEST_F(ShellScenario, SwitchingPagesClosesThePagesPopupsButNotTheMessageLog) {
     ASSERT_TRUE(game->IsShown(popup));
     Center().ShowBarPanel();
     game->Wait(400);
-    EXPECT_TRUE(game->IsShown("BarPanel"));
+    EXPECT_TRUE(game->IsShown("BarPanel") && game->IsShown("HomeFrame/Buttons/btnBar/Image"));
+    EXPECT_FALSE(game->IsShown("HomeFrame/Buttons/btnCompany/Image"));
     EXPECT_FALSE(game->IsShown(popup));
     EXPECT_TRUE(game->IsShown("MessagePanel"));
   }
