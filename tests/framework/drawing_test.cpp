@@ -181,7 +181,8 @@ double InkShown(const QColor& color, const QColor& board) {
   return (laid - board.redF()) / (ink.redF() - board.redF());
 }
 
-// At a new year the year fades into the board, whatever the board's colour, and comes back with the new number.
+// At a new year the year fades into the board, whatever the board's colour, and comes back with the new number, while
+// the old day and month slide away. The next day only the day rolls.
 TEST_F(Workbench, ANewYearFadesIntoTheBoardAndBack) {
   auto& home = LoadResourceByPath<HomeFrame>(ResourcePath::UIPath, Center().GetSceneObject());
   home.ShowView();
@@ -193,9 +194,14 @@ TEST_F(Workbench, ANewYearFadesIntoTheBoardAndBack) {
     return InkShown(year.property("color").value<QColor>(), board.property("color").value<QColor>());
   };
   const auto yearText = [&] { return game.Text("HomeFrame/Head/Broad/Time/Year"); };
+  const auto figure = [&](std::string_view name) {
+    return game.Text(fmt::format("HomeFrame/Head/Broad/Time/{}", name));
+  };
 
   home.SetDayChange(*MakeDate(1971, 1, 1));
   game.Wait(250);
+  EXPECT_EQ(figure("LastMonth") + "月" + figure("LastDay") + "日", "12月31日");
+  EXPECT_EQ(figure("Month") + "月" + figure("Day") + "日", "1月1日");
   EXPECT_EQ(yearText(), "考拉70");
   EXPECT_TRUE(inkShown() > 0.1 && inkShown() < 0.9) << inkShown();
   for (int step = 0; yearText() == "考拉70" && step < 100; ++step) game.Wait(5);
@@ -205,6 +211,12 @@ TEST_F(Workbench, ANewYearFadesIntoTheBoardAndBack) {
   EXPECT_TRUE(inkShown() > 0.1 && inkShown() < 0.9) << inkShown();
   game.Wait(300);
   EXPECT_EQ(inkShown(), 1);
+
+  home.SetDayChange(*MakeDate(1971, 1, 2));
+  game.Wait(250);
+  EXPECT_EQ(inkShown(), 1);
+  EXPECT_EQ(figure("LastDay"), "1");
+  EXPECT_FALSE(game.IsShown("HomeFrame/Head/Broad/Time/LastMonth"));
 }
 
 }  // namespace
