@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/date.h"
 #include "data/paths.h"
 #include "data/unit.h"
 #include "data/xml_data.h"
@@ -87,6 +88,10 @@ class EndingScenario : public Scenario {
 
   void ReadOnToANewGame() {
     ASSERT_TRUE(game->IsShown("StartAnimationPanel"));
+    // The papers come out on the last day of the game, numbered on from the first issue.
+    const Date today = Player().GameTime();
+    EXPECT_EQ(game->Text("StartAnimationPanel/KaoLaRiBao/time"),
+              fmt::format("{}  第{}期", ToolExent::ToCnString(today), 7312 + DaysBetween(Unit::StartTime, today)));
     EXPECT_FALSE(CanClockBeRestarted());
     Player().SaveData();
     EXPECT_FALSE(HasSave());

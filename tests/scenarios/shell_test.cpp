@@ -85,12 +85,16 @@ TEST_F(ShellScenario, TheMoneyCountersCountInHundredthsOfTheChangeOrInUnits) {
 
 TEST_F(ShellScenario, TheOpeningCannotBeRushedAndLeadsToTheGoal) {
   Launch();
+  Click("StartScene/btnContinue");
+  EXPECT_EQ(Dialog(), "没有读取到存档");
+  Choose("确定");
   Click("StartScene/btnStart");
   EXPECT_FALSE(game->IsShown("StartScene/Difficulty/btnClose"));
   TapBesideTheSheet();
   EXPECT_FALSE(game->IsShown("StartScene/Difficulty"));
   Click("StartScene/btnStart");
   Click("StartScene/Difficulty/btnhard");
+  EXPECT_EQ(Preferences::GetInt("difficulty"), 2);
   game->Click("StartAnimationPanel/btnNext");
   EXPECT_EQ(game->Text("StartAnimationPanel/KaoLaRiBao/time"), "考拉70年1月1日  第7312期");
   EXPECT_FALSE(game->IsShown("StartAnimationPanel/HuanQiuRiBao"));
@@ -126,6 +130,11 @@ TEST_F(ShellScenario, AContinuedGameRunsOnTheTablesOfTheDifficultyInForce) {
   Continue();
   EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year/diff"), "年(简单)");
   ASSERT_NE(RobotPrice(), normalPrice);
+
+  // A choice that no difficulty has is none.
+  Preferences::SetInt("difficulty", -1);
+  Continue();
+  EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year/diff"), "年(困难)");
 
   game.reset();
   std::filesystem::remove(folder.Path() / "Preferences.ini");
@@ -211,6 +220,10 @@ TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
   EXPECT_EQ(game->Text("HomeFrame/RollLabel/label"), "1月1日:[系统]一二三四五六七八九十一二三四五六七八.......");
   Click("HomeFrame/RollLabel");
   EXPECT_TRUE(game->Text("MessagePanel/Scroll View/Viewport/Content/Text").ends_with("八九十"));
+  // The open log takes in the news with the other pages, as at the end of each day.
+  Player().message->addMessage("新的消息", MessageType::System);
+  Center().RefeshView();
+  EXPECT_TRUE(game->Text("MessagePanel/Scroll View/Viewport/Content/Text").ends_with("新的消息"));
   EXPECT_FALSE(game->IsShown("MessagePanel/btnClose"));
   TapBesideTheSheet();
   EXPECT_FALSE(game->IsShown("MessagePanel"));
