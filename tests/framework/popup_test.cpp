@@ -1,3 +1,4 @@
+#include "engine/qt/visual.h"
 #include "engine/stage.h"
 #include "framework/hint_panel.h"
 #include "framework/workbench.h"
@@ -129,8 +130,18 @@ TEST_F(Workbench, ClosingADialogBringsBackTheOneThatItCovered) {
   EXPECT_EQ(game.Text("HintPanel/BG/Hand"), "丙");
 }
 
-// A second tap on a dialog that has begun to close is no second answer.
-TEST_F(Workbench, ADialogThatIsClosingIgnoresASecondTap) {
+// The main action of a dialog is its first button that does not merely back out. A second tap on a dialog that has
+// begun to close is no second answer.
+TEST_F(Workbench, ADialogMarksItsMainActionAndIgnoresASecondTapWhileItCloses) {
+  Hint().ShowHint({"乙", "钱不够", {{"取消"}, {"天使资金"}}});
+  game.Wait(400);
+  std::vector<std::string> kinds;
+  for (const SceneObject* button : Hint().Child("BG/Buttons").Children()) {
+    if (button->IsActive()) kinds.push_back(button->GetVisual().item->property("kind").toString().toStdString());
+  }
+  EXPECT_EQ(kinds, std::vector<std::string>({"plain", "main"}));
+  game.Choose("取消");
+
   int answers = 0;
   Hint().Notice("乙", "后来者", [&] { ++answers; });
   game.Wait(400);
