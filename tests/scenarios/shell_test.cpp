@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -6,6 +7,7 @@
 #include "data/xml_data.h"
 #include "engine/platform.h"
 #include "rules/day_cycle.h"
+#include "rules/economy/catalog.h"
 #include "rules/economy/company.h"
 #include "rules/economy/company_list.h"
 #include "rules/journal/message_log.h"
@@ -203,7 +205,13 @@ TEST_F(ShellScenario, AFolderThatCannotBeWrittenIsToldOnceAndTriedAgain) {
 }
 
 TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
-  ContinueFrom([](PlayerInfo& play) { play.time = *MakeDate(1970, 12, 31); });
+  ContinueFrom([](PlayerInfo& play) {
+    play.time = *MakeDate(1970, 12, 31);
+    const XmlData items(ConfigName::Auction);
+    const auto charming =
+        std::ranges::find_if(items, [&](const Row& item) { return play.catalog->Charm(item.Key()) > 0; });
+    play.AddCollect(charming->Key(), 3);
+  });
   PassDays(1);
   DismissDialogs();
   game->Focus(false);
@@ -217,6 +225,7 @@ TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
                 game->Text("HomeFrame/Head/Broad/Time/Day"),
             "考拉7111");
   EXPECT_EQ(game->Text("HomeFrame/Head/Box/lab2/NowMoney"), "3000.00亿");
+  EXPECT_EQ(game->Text("HomeFrame/Head/Box/lab3/NowMoney"), std::to_string(Player().GetCharm()));
   EXPECT_EQ(game->Text("HomeFrame/RollLabel/label"), "1月1日:[系统]一二三四五六七八九十一二三四五六七八.......");
   Click("HomeFrame/RollLabel");
   EXPECT_TRUE(game->Text("MessagePanel/Scroll View/Viewport/Content/Text").ends_with("八九十"));
