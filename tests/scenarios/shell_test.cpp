@@ -233,7 +233,6 @@ TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
   Player().message->addMessage("新的消息", MessageType::System);
   Center().RefeshView();
   EXPECT_TRUE(game->Text("MessagePanel/Scroll View/Viewport/Content/Text").ends_with("新的消息"));
-  EXPECT_FALSE(game->IsShown("MessagePanel/btnClose"));
   TapBesideTheSheet();
   EXPECT_FALSE(game->IsShown("MessagePanel"));
 }

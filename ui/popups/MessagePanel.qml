@@ -4,6 +4,7 @@ import "../controls"
 
 Sheet {
     title: "消息记录"
+    closable: true
 
     ScrollView {
         anchors.fill: parent
