@@ -112,6 +112,25 @@ TEST_F(ShellScenario, TheOpeningCannotBeRushedAndLeadsToTheGoal) {
   EXPECT_FALSE(IsClockRunning());
 }
 
+// The platform says whether the title shows its age notice, and which rating the notice bears.
+TEST_F(ShellScenario, TheTitleShowsTheAgeRatingThatThePlatformGives) {
+  Launch();
+  const struct {
+    std::string_view answer;
+    bool isShown;
+    std::string_view badge;
+  } cases[] = {{R"({"b":"true","i":"16"})", true, "16"}, {R"({"b":"false","i":"8"})", false, ""}};
+  for (const auto& [answer, isShown, badge] : cases) {
+    SCOPED_TRACE(answer);
+    game->Host("AgeCallBack", answer);
+    game->Wait(50);
+    EXPECT_EQ(game->IsShown("StartScene/Age"), isShown);
+    for (const std::string_view rating : {"8", "12", "16"}) {
+      EXPECT_EQ(game->IsShown(fmt::format("StartScene/Age/{}", rating)), rating == badge) << rating;
+    }
+  }
+}
+
 TEST_F(ShellScenario, AContinuedGameRunsOnTheTablesOfTheDifficultyInForce) {
   Launch();
   Click("StartScene/btnStart");
