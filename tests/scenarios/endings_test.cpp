@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/date.h"
 #include "data/paths.h"
 #include "data/unit.h"
 #include "data/xml_data.h"
@@ -15,21 +16,28 @@
 namespace jiaye {
 namespace {
 
-// The average level of the hospital technologies chooses the obituary, which its set's second and third pages tell.
-TEST(Stories, EachObituaryIsTheSetOfItsAverage) {
-  const std::pair<Obituary, std::array<std::string_view, 4>> cases[] = {
-      {Obituary::Breakthrough,
+// Each story is told in its own four titles. The average level of the hospital technologies chooses the obituary,
+// which its set's second and third pages tell.
+TEST(Stories, EachSetTellsItsOwnTitles) {
+  const std::pair<const Story&, std::array<std::string_view, 4>> cases[] = {
+      {StartStory(),
+       {"各国股价、房价震荡！财务部：\n绝无次贷危机可能", "制造业大规模裁员!\n次贷危机是如何形成的.",
+        "考拉市首富Z氏董事长：\n相信国家能够渡过难关!!!", "Z氏集团破产,董事长重症昏迷,仅留独子一间食品工厂"}},
+      {GameEndStory(),
+       {"前任Z氏集团董事长日前康复出院\n医疗奇迹！", "诺和平奖得主公布：\n推进医疗科技的商业巨子",
+        "巨浪中的舵手：\nZ氏集团沉浮纪", "Z氏集团董事长急流勇退，\n商界传奇归隐田园"}},
+      {GameOverStory(Obituary::Breakthrough),
        {"讣告：前任Z氏集团董事长辞世", "诺和平奖得主公布：\n推进医疗科技的商业巨子", "巨浪中的舵手：\nZ氏集团沉浮纪",
         "Z氏集团董事长宣布隐退，\n继任者由董事会选定"}},
-      {Obituary::Progress,
+      {GameOverStory(Obituary::Progress),
        {"讣告：前任Z氏集团董事长辞世", "医疗机构回应收费高昂：\n成本提升，迫不得已",
         "行业解密：职业经理人\n如何帮助企业提高效益", "Z氏集团董事长宣布隐退，\n继任者由董事会选定"}},
-      {Obituary::Standstill,
+      {GameOverStory(Obituary::Standstill),
        {"讣告：前任Z氏集团董事长辞世", "如无资本注入，\n医疗科技未来数年将无寸进",
         "经济危机下的民生：\n覆巢之下焉有完卵", "Z氏集团董事长宣布隐退，\n继任者由董事会选定"}},
   };
-  for (const auto& [obituary, titles] : cases) {
-    const Story& story = GameOverStory(obituary);
+  for (const auto& [story, titles] : cases) {
+    SCOPED_TRACE(titles.front());
     for (size_t page = 0; page < titles.size(); ++page) {
       EXPECT_EQ(story[page].title, titles[page]) << "page " << page + 1;
     }
@@ -80,6 +88,10 @@ class EndingScenario : public Scenario {
 
   void ReadOnToANewGame() {
     ASSERT_TRUE(game->IsShown("StartAnimationPanel"));
+    // The papers come out on the last day of the game, numbered on from the first issue.
+    const Date today = Player().GameTime();
+    EXPECT_EQ(game->Text("StartAnimationPanel/KaoLaRiBao/time"),
+              fmt::format("{}  第{}期", ToolExent::ToCnString(today), 7312 + DaysBetween(Unit::StartTime, today)));
     EXPECT_FALSE(CanClockBeRestarted());
     Player().SaveData();
     EXPECT_FALSE(HasSave());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -6,12 +7,18 @@
 #include "data/xml_data.h"
 #include "engine/platform.h"
 #include "rules/day_cycle.h"
+#include "rules/economy/catalog.h"
+#include "rules/economy/company.h"
+#include "rules/economy/company_list.h"
 #include "rules/journal/message_log.h"
 #include "rules/player_info.h"
+#include "rules/stock/stock.h"
+#include "rules/stock/stock_list.h"
 #include "scenarios/scenario.h"
 #include "screens/economy/quantity_dialog.h"
 #include "screens/shell/game_center.h"
 #include "screens/shell/home_screen.h"
+#include "screens/stock/stock_detail.h"
 
 namespace jiaye {
 namespace {
@@ -22,43 +29,74 @@ std::string BackupFile() { return GlobalData::BackupFilePath(FileName::SaveFile)
 // A figure that differs between the tables of the difficulties.
 std::string RobotPrice() { return XmlData(ConfigName::RobotTech).dataList().front()[ConfigField::RobotTech::price]; }
 
-using ShellScenario = Scenario;
+class ShellScenario : public Scenario {
+ protected:
+  // A sheet without a cross closes by a tap on the mask beside it.
+  void TapBesideTheSheet() {
+    game->Tap({10, 10});
+    game->Wait(350);
+  }
+};
 
-TEST_F(ShellScenario, TheCashCounterCountsInHundredthsOfTheChangeOrInUnits) {
+TEST_F(ShellScenario, TheMoneyCountersCountInHundredthsOfTheChangeOrInUnits) {
   ContinueFrom([](PlayerInfo& play) { play.UseMoney(play.flowMoney()); });
   Center().StopGame();
+  Company& company = *Player().myPLine->productLine.front();
+  company.GetMoney(-Player().fixedMoney());
   game->Wait(3000);
 
   // Each amount arrives after the frames of the one before, and is then shown frame by frame.
+  const std::string_view cash = "HomeFrame/Head/Box/lab2/NowMoney";
+  const std::string_view assets = "HomeFrame/Head/Box/lab1/AllMoney";
   const struct {
-    double cash;
+    std::string_view counter;
+    double amount;
     int frames;
     std::string_view first, beforeLast, last;
   } cases[] = {
-      {10000, 100, "100", "9900", "10000"},
-      {10050, 50, "10001", "10049", "10050"},
-      {1010050, 100, "20050", "100.01万", "101.01万"},
-      {2010050, 10, "102.01万", "110.01万", "111.01万"},
-      {3010050, 2, "202.01万", "202.01万", "203.01万"},  // The count jumps to the amount before and goes on from there.
-      {3010050, 2, "301.01万", "301.01万", "301.01万"},  // The same amount again ends the count.
+      {cash, 10000, 100, "100", "9900", "10000"},
+      {cash, 10050, 50, "10001", "10049", "10050"},
+      {cash, 1010050, 100, "20050", "100.01万", "101.01万"},
+      {cash, 2010050, 10, "102.01万", "110.01万", "111.01万"},
+      {cash, 3010050, 2, "202.01万", "202.01万",
+       "203.01万"},  // The count jumps to the amount before and goes on from there.
+      {cash, 3010050, 2, "301.01万", "301.01万", "301.01万"},  // The same amount again ends the count.
+      {cash, 10050, 100, "298.01万", "40050", "10050"},
+      {cash, 10000, 50, "10049", "10001", "10000"},
+      {assets, 50000, 100, "500", "49500", "50000"},
+      {assets, 49950, 50, "49999", "49951", "49950"},
+      {assets, -50, 100, "49450", "450", "-50"},  // Debts count too.
   };
-  for (const auto& [cash, frames, first, beforeLast, last] : cases) {
-    Player().GetMoney(cash - Player().flowMoney());
+  for (const auto& [counter, amount, frames, first, beforeLast, last] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", counter, amount));
+    if (counter == cash) {
+      Player().GetMoney(amount - Player().flowMoney());
+    } else {
+      company.GetMoney(amount - Player().fixedMoney());
+    }
     std::vector<std::string> shown;
     for (int frame = 0; frame < frames; ++frame) {
       game->Wait(1);
-      shown.push_back(game->Text("HomeFrame/Head/Box/lab2/NowMoney"));
+      shown.push_back(game->Text(counter));
     }
-    EXPECT_EQ(shown.front(), first) << cash;
-    EXPECT_EQ(shown.rbegin()[1], beforeLast) << cash;
-    EXPECT_EQ(shown.back(), last) << cash;
+    EXPECT_EQ(shown.front(), first);
+    EXPECT_EQ(shown.rbegin()[1], beforeLast);
+    EXPECT_EQ(shown.back(), last);
   }
 }
 
 TEST_F(ShellScenario, TheOpeningCannotBeRushedAndLeadsToTheGoal) {
   Launch();
+  Click("StartScene/btnContinue");
+  EXPECT_EQ(Dialog(), "没有读取到存档");
+  Choose("确定");
+  Click("StartScene/btnStart");
+  EXPECT_FALSE(game->IsShown("StartScene/Difficulty/btnClose"));
+  TapBesideTheSheet();
+  EXPECT_FALSE(game->IsShown("StartScene/Difficulty"));
   Click("StartScene/btnStart");
   Click("StartScene/Difficulty/btnhard");
+  EXPECT_EQ(Preferences::GetInt("difficulty"), 2);
   game->Click("StartAnimationPanel/btnNext");
   EXPECT_EQ(game->Text("StartAnimationPanel/KaoLaRiBao/time"), "考拉70年1月1日  第7312期");
   EXPECT_FALSE(game->IsShown("StartAnimationPanel/HuanQiuRiBao"));
@@ -72,6 +110,25 @@ TEST_F(ShellScenario, TheOpeningCannotBeRushedAndLeadsToTheGoal) {
   EXPECT_EQ(game->Text("HintPanel/BG/Hand"), "目标");
   EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year/diff"), "年(噩梦)");
   EXPECT_FALSE(IsClockRunning());
+}
+
+// The platform says whether the title shows its age notice, and which rating the notice bears.
+TEST_F(ShellScenario, TheTitleShowsTheAgeRatingThatThePlatformGives) {
+  Launch();
+  const struct {
+    std::string_view answer;
+    bool isShown;
+    std::string_view badge;
+  } cases[] = {{R"({"b":"true","i":"16"})", true, "16"}, {R"({"b":"false","i":"8"})", false, ""}};
+  for (const auto& [answer, isShown, badge] : cases) {
+    SCOPED_TRACE(answer);
+    game->Host("AgeCallBack", answer);
+    game->Wait(50);
+    EXPECT_EQ(game->IsShown("StartScene/Age"), isShown);
+    for (const std::string_view rating : {"8", "12", "16"}) {
+      EXPECT_EQ(game->IsShown(fmt::format("StartScene/Age/{}", rating)), rating == badge) << rating;
+    }
+  }
 }
 
 TEST_F(ShellScenario, AContinuedGameRunsOnTheTablesOfTheDifficultyInForce) {
@@ -94,6 +151,11 @@ TEST_F(ShellScenario, AContinuedGameRunsOnTheTablesOfTheDifficultyInForce) {
   Continue();
   EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year/diff"), "年(简单)");
   ASSERT_NE(RobotPrice(), normalPrice);
+
+  // A choice that no difficulty has is none.
+  Preferences::SetInt("difficulty", -1);
+  Continue();
+  EXPECT_EQ(game->Text("HomeFrame/Head/Broad/Time/Year/diff"), "年(困难)");
 
   game.reset();
   std::filesystem::remove(folder.Path() / "Preferences.ini");
@@ -162,7 +224,13 @@ TEST_F(ShellScenario, AFolderThatCannotBeWrittenIsToldOnceAndTriedAgain) {
 }
 
 TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
-  ContinueFrom([](PlayerInfo& play) { play.time = *MakeDate(1970, 12, 31); });
+  ContinueFrom([](PlayerInfo& play) {
+    play.time = *MakeDate(1970, 12, 31);
+    const XmlData items(ConfigName::Auction);
+    const auto charming =
+        std::ranges::find_if(items, [&](const Row& item) { return play.catalog->Charm(item.Key()) > 0; });
+    play.AddCollect(charming->Key(), 3);
+  });
   PassDays(1);
   DismissDialogs();
   game->Focus(false);
@@ -176,10 +244,15 @@ TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
                 game->Text("HomeFrame/Head/Broad/Time/Day"),
             "考拉7111");
   EXPECT_EQ(game->Text("HomeFrame/Head/Box/lab2/NowMoney"), "3000.00亿");
+  EXPECT_EQ(game->Text("HomeFrame/Head/Box/lab3/NowMoney"), std::to_string(Player().GetCharm()));
   EXPECT_EQ(game->Text("HomeFrame/RollLabel/label"), "1月1日:[系统]一二三四五六七八九十一二三四五六七八.......");
   Click("HomeFrame/RollLabel");
   EXPECT_TRUE(game->Text("MessagePanel/Scroll View/Viewport/Content/Text").ends_with("八九十"));
-  Click("MessagePanel/btnClose");
+  // The open log takes in the news with the other pages, as at the end of each day.
+  Player().message->addMessage("新的消息", MessageType::System);
+  Center().RefeshView();
+  EXPECT_TRUE(game->Text("MessagePanel/Scroll View/Viewport/Content/Text").ends_with("新的消息"));
+  TapBesideTheSheet();
   EXPECT_FALSE(game->IsShown("MessagePanel"));
 }
 
@@ -208,13 +281,22 @@ TEST_F(ShellScenario, ANewYearFadesTheYearAloneAndTheHeadlineKeepsItsLines) {
 TEST_F(ShellScenario, SwitchingPagesClosesThePagesPopupsButNotTheMessageLog) {
   ContinueFrom();
   Click("HomeFrame/RollLabel");
-  Center().changeValuePanel->ShowSetBackTime({});
-  game->Wait(400);
-  Center().ShowBarPanel();
-  game->Wait(400);
-  EXPECT_TRUE(game->IsShown("BarPanel"));
-  EXPECT_FALSE(game->IsShown("ChangeValuePanel"));
-  EXPECT_TRUE(game->IsShown("MessagePanel"));
+  const std::pair<std::string_view, std::function<void()>> popups[] = {
+      {"ChangeValuePanel", [] { Center().changeValuePanel->ShowSetBackTime({}); }},
+      {"StockInfoPanel", [] { Center().stockInfoPanel->InitShow(Player().stock->GetAllStock().front()->id()); }},
+  };
+  for (const auto& [popup, open] : popups) {
+    SCOPED_TRACE(popup);
+    open();
+    game->Wait(400);
+    ASSERT_TRUE(game->IsShown(popup));
+    Center().ShowBarPanel();
+    game->Wait(400);
+    EXPECT_TRUE(game->IsShown("BarPanel") && game->IsShown("HomeFrame/Buttons/btnBar/Image"));
+    EXPECT_FALSE(game->IsShown("HomeFrame/Buttons/btnCompany/Image"));
+    EXPECT_FALSE(game->IsShown(popup));
+    EXPECT_TRUE(game->IsShown("MessagePanel"));
+  }
 }
 
 TEST_F(ShellScenario, LosingTheFocusStopsTheClockAndTheBackKeyAsksOnce) {

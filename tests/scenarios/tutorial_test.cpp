@@ -74,6 +74,8 @@ TEST_F(TutorialScenario, TheTenthClickElsewhereLiftsTheMaskAndStartsTheClock) {
   Click(kFirstCompany);
   Choose("确定");
   ExpectMaskAtStep(2);
+  for (int click = 0; click < 10; ++click) game->Click("HomeFrame/RollLabel");
+  EXPECT_FALSE(game->IsShown("Guide")) << "each highlight counts its own clicks";
 }
 
 }  // namespace

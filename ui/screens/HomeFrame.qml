@@ -37,17 +37,19 @@ Group {
         }
     }
 
+    // A message may keep its line break within what the headline shows, so the bar holds two lines.
     component Headline: Label {
         x: 20
         width: parent.width - 40
         height: parent.height
         font.pixelSize: Theme.smallText
+        lineHeight: 0.8
     }
 
     Item {
         objectName: "Head"
         x: Theme.margin
-        y: 16
+        y: 12
         width: parent.width - 2 * Theme.margin
         height: 196
 
@@ -100,19 +102,19 @@ Group {
     }
     Pressable {
         objectName: "RollLabel"
-        y: 212
+        y: 208
         width: parent.width
         height: Theme.headHeight - y
 
         Bar {
             x: Theme.margin
-            y: 16
+            y: 8
             width: parent.width - 2 * Theme.margin
-            height: 68
+            height: 86
 
             Headline { id: headline; objectName: "label" }
             Fill { objectName: "progress"; Headline { objectName: "labTimeW" } }
-            Headline { text: "今日无事，正宜经营。"; color: Theme.inkSoft; visible: headline.text === "" }
+            Headline { text: "今日无事，正宜经营。"; visible: headline.text === "" }
         }
         DoubleRule { anchors.bottom: parent.bottom }
     }

@@ -86,7 +86,6 @@ Group {
     Sheet {
         objectName: "Difficulty"
         title: "选择难度"
-        closable: true
         visible: false
         bodyHeight: levels.height
 

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "data/unit.h"
 #include "data/vocabulary.h"
+#include "engine/rich_text.h"
 #include "rules/player_info.h"
 #include "rules/rewards/adverts.h"
 #include "screens/shell/message_popup.h"
@@ -24,13 +25,16 @@ constexpr std::pair<std::string_view, Page> kTabs[] = {
 constexpr std::string_view kDifficultyNames[] = {"简单", "困难", "噩梦"};
 
 constexpr size_t kHeadlineCharacters = 27;
+// An advert's message is in red, dark enough to read on the gold of the day's progress as well as beside it.
+constexpr Color kAdvertColor{126, 35, 33};
 constexpr float kRollDistance = 70;
 constexpr float kRollSeconds = 1;
 constexpr float kYearFadeSeconds = 0.5f;
 
-// The board's text, and its paper, into which the year fades when it changes.
+// The board's text, and the same with no ink left, into which the year fades when it changes. It leaves nothing of
+// the old year on the board, whichever paper the board shows.
 constexpr Color kTextColor = ConfigColor::Black;
-constexpr Color kTranspareColor = ConfigColor::white;
+constexpr Color kTranspareColor = {kTextColor.r, kTextColor.g, kTextColor.b, 0};
 
 std::string YearText(Date date) { return fmt::format("考拉{}", YearOf(date) - Unit::offsetYear); }
 
@@ -128,7 +132,7 @@ void HomeFrame::ChangeDay(const std::string& name, int value) {
   Animate(*this, kRollSeconds, roll).SetSlow();
 }
 
-// The year fades into the paper and comes back with the new number. The difficulty beside it stays.
+// The year fades into the board and comes back with the new number. The difficulty beside it stays.
 void HomeFrame::ChangeYear(Date date) {
   const Label year = board_.Find("Year");
   yearFade_ = FadeText(*this, year, kTextColor, kTranspareColor).OnComplete([this, year, date] {
@@ -140,7 +144,7 @@ void HomeFrame::ChangeYear(Date date) {
 void RollLabel::SetRollLabel(const std::string& text, const StateData::MessageData& message) {
   std::string shown = text;
   if (message.Type == MessageType::AD) {
-    shown = "<color=#bf4342>" + text + "</color>";
+    shown = Colored(text, kAdvertColor);
   } else if (CountCharacters(text) > kHeadlineCharacters) {
     shown = std::string(FirstCharacters(text, kHeadlineCharacters)) + ".......";
   }
