@@ -212,7 +212,11 @@ void RandomPlayer::FindWayHome() {
     const Nodes controls = game->Controls();
     Observe(controls);
     if (!IsAtHome(controls)) {
-      if (!controls.empty()) StepHomewards(controls);
+      if (!controls.empty()) {
+        StepHomewards(controls);
+      } else {
+        TapMask();
+      }
     } else if (IsClockRunning()) {
       return;
     } else if (IsAtHome(game->Controls())) {
@@ -220,6 +224,18 @@ void RandomPlayer::FindWayHome() {
     }
   }
   Fail("no click leads back to a main page");
+}
+
+// A sheet that has no button to leave by closes at its mask, which lies all around it.
+bool RandomPlayer::TapMask() {
+  const Nodes shown = game->Tree();
+  const auto mask = std::ranges::find_if(shown.rbegin(), shown.rend(), [](const Driver::Node& node) {
+    return node.path == "UI_Mask" || node.path.ends_with("/UI_Mask");
+  });
+  if (mask == shown.rend()) return false;
+  Note("tap the mask");
+  game->Tap({mask->rect.x + 5, mask->rect.y + 5});
+  return true;
 }
 
 // It takes only the exits that a player sees. A stray click could open an advert, whose end restarts the clock.
@@ -237,11 +253,7 @@ void RandomPlayer::StepHomewards(const Nodes& controls) {
     const auto exit = std::ranges::find_if(controls, [&](const Driver::Node& node) { return node.text == caption; });
     if (exit != controls.end()) return click(*exit);
   }
-  // A sheet that has no button to leave by closes at its mask, which lies all around it.
-  if (OneIn(2)) {
-    Note("tap the corner");
-    return game->Tap({2, 2});
-  }
+  if (OneIn(2) && TapMask()) return;
   for (const std::string_view path : {"StartScene/btnContinue", "StartScene/btnStart"}) {
     if (const Driver::Node* start = OneIn(2) ? Find(controls, path) : nullptr) return click(*start);
   }

@@ -44,6 +44,7 @@ class RandomPlayer : public Scenario {
   void CallBack();
   void Observe(const Nodes& controls);
   Nodes Follow(const std::vector<std::string>& route);
+  bool TapMask();
   void StepHomewards(const Nodes& controls);
   const Driver::Node& LeastTried(const Nodes& controls);
 

@@ -4,7 +4,6 @@ import "../controls"
 
 Sheet {
     title: "消息记录"
-    closable: true
 
     ScrollView {
         anchors.fill: parent
