@@ -38,6 +38,19 @@ class ShellScenario : public Scenario {
   }
 };
 
+// Thirty logic steps make a game second, so a day lasts as many seconds of the clock as the table gives it, and its
+// lines get through a day's work in it.
+TEST_F(ShellScenario, ADayLastsItsSecondsOnTheClock) {
+  ContinueFrom();
+  game->Wait(100);
+  const Date today = Player().GameTime();
+  const int seconds = Player().day->AdayTime();
+  game->Wait(seconds * 1000 - 600);
+  EXPECT_EQ(Player().GameTime(), today);
+  game->Wait(1000);
+  EXPECT_EQ(Player().GameTime(), today + std::chrono::days(1));
+}
+
 TEST_F(ShellScenario, TheMoneyCountersCountInHundredthsOfTheChangeOrInUnits) {
   ContinueFrom([](PlayerInfo& play) { play.UseMoney(play.flowMoney()); });
   Center().StopGame();
