@@ -263,38 +263,32 @@ class DeliveryStory : public TimeBackVisit {
   using TimeBackVisit::OpenStoreroom;
   using TimeBackVisit::Redeem;
 
-  // The files of the save folder that the next step may replace, so that a step can be cut short as a kill would.
-  class Snapshot {
-   public:
-    Snapshot() {
-      for (const std::string_view file :
-           {FileName::SaveFile, FileName::BankFile, FileName::SettingFile, FileName::DeliveryFile}) {
-        files_[std::string(file)] = ReadWholeFile(GlobalData::SaveFilePath(file));
-      }
-    }
-    // Puts back the files that the process did not live to write.
-    void Restore(std::initializer_list<std::string_view> unwritten) const {
-      for (const std::string_view file : unwritten) {
-        const std::string path = GlobalData::SaveFilePath(file);
-        const std::optional<std::string>& before = files_.at(std::string(file));
-        if (!before) {
-          std::filesystem::remove(path);
-        } else {
-          std::ofstream(path, std::ios::binary) << *before;
-        }
-      }
-    }
-
-   private:
-    std::map<std::string, std::optional<std::string>> files_;
-  };
-
   // A paid order as the platform reports it.
   void Report(std::string_view orderId, std::string_view productId) {
     const Row& product = XmlData(ConfigName::Giftbag)[productId];
     game->Host("PayResult", fmt::format(R"({{"cp_product_id":"{}","order_id":"{}"}})",
                                         product[ConfigField::Giftbag::cpProductID], orderId));
     game->Wait(100);
+  }
+
+  // A bear-market card is paid for, and the game dies while it saves the delivery, before it has written these files.
+  // The next run hears of the order again, since it was never confirmed.
+  void KillWhileDelivering(std::initializer_list<std::string_view> unwritten) {
+    std::map<std::string, std::optional<std::string>> before;
+    for (const std::string_view file : unwritten) {
+      const std::string path = GlobalData::SaveFilePath(file);
+      before[path] = ReadWholeFile(path);
+    }
+    Report("k1", "104");
+    for (const auto& [path, bytes] : before) {
+      if (!bytes) {
+        std::filesystem::remove(path);
+      } else {
+        std::ofstream(path, std::ios::binary) << *bytes;
+      }
+    }
+    Continue();
+    Report("k1", "104");
   }
 
   // The backup is the save before the last.
@@ -422,21 +416,11 @@ INSTANTIATE_TEST_SUITE_P(
                           {{Unit::angelmoney, 3, 3}, {Unit::timeback, 0, 0}}},
                     Story{"a kill after the settings are written and before the game is saved",
                           [](DeliveryStory& s) {
-                            const DeliveryStory::Snapshot before;
-                            s.Report("k1", "104");
-                            before.Restore({FileName::SaveFile, FileName::BankFile, FileName::DeliveryFile});
-                            s.Continue();
-                            s.Report("k1", "104");  // The platform brings it again, since it had no confirmation.
+                            s.KillWhileDelivering({FileName::SaveFile, FileName::BankFile, FileName::DeliveryFile});
                           },
                           {{Unit::XiongshiCard, 1, 1}}},
                     Story{"a kill after the game is saved and before the settings are written",
-                          [](DeliveryStory& s) {
-                            const DeliveryStory::Snapshot before;
-                            s.Report("k1", "104");
-                            before.Restore({FileName::SettingFile});
-                            s.Continue();
-                            s.Report("k1", "104");
-                          },
+                          [](DeliveryStory& s) { s.KillWhileDelivering({FileName::SettingFile}); },
                           {{Unit::XiongshiCard, 1, 1}}},
                     Story{"cards carried over into a new game",
                           [](DeliveryStory& s) {
