@@ -41,6 +41,11 @@ float SecondCompanyYears(const PlayerInfo& play) {
   return static_cast<float>(DaysBetween(founded, play.GameTime()) / kDaysInYear);
 }
 
+// A count of uses or levels, as its share of the target.
+auto CountTowards(const Achievement& row) {
+  return [&row](int count) { return Fraction(static_cast<float>(count), row.target); };
+}
+
 }  // namespace
 
 void AchievesManage::setPlayInfo(PlayerInfo& play) {
@@ -134,19 +139,16 @@ void AchievesManage::OnJudgeSATLvAcheves(PlayerInfo& play, Judge& judge) {
 }
 
 void AchievesManage::OnJudgeUseMedAcheves(PlayerInfo& play, Judge& judge) {
-  Subscribe(play, judge, play.hospital->JudgeMedTimes,
-            [&row = judge.row](int uses) { return Fraction(static_cast<float>(uses), row.target); });
+  Subscribe(play, judge, play.hospital->JudgeMedTimes, CountTowards(judge.row));
 }
 
 void AchievesManage::OnJudgeUseOpAcheves(PlayerInfo& play, Judge& judge) {
-  Subscribe(play, judge, play.hospital->JudgeOpTimes,
-            [&row = judge.row](int uses) { return Fraction(static_cast<float>(uses), row.target); });
+  Subscribe(play, judge, play.hospital->JudgeOpTimes, CountTowards(judge.row));
 }
 
 // The robot's levels are summed over all its technologies.
 void AchievesManage::OnJudgeRobotSAT_TimesAcheves(PlayerInfo& play, Judge& judge) {
-  Subscribe(play, judge, play.robotManage->research().OnJudgeRobotSAT,
-            [&row = judge.row](int levels) { return Fraction(static_cast<float>(levels), row.target); });
+  Subscribe(play, judge, play.robotManage->research().OnJudgeRobotSAT, CountTowards(judge.row));
 }
 
 // The first edition's own win is judged only in that edition, whatever the difficulty.
