@@ -87,6 +87,13 @@ bool RWLocalFile::IsHaveDirectory(const std::string& path) {
   return std::filesystem::is_directory(path, missing);
 }
 
+void RWLocalFile::SetAside(const std::string& path) {
+  if (!std::filesystem::exists(path)) return;
+  std::string refuge = path + ".damaged";
+  for (int number = 2; std::filesystem::exists(refuge); ++number) refuge = fmt::format("{}.damaged{}", path, number);
+  std::filesystem::rename(path, refuge);
+}
+
 bool RWLocalFile::DelectFile(const std::string& path) {
   if (!GlobalData::KeepsSaves()) return false;
   // A folder goes with everything in it.

@@ -38,6 +38,9 @@ enum class Backup { Rotate, Keep };
 void SaveString(std::string_view str, const std::string& filePath, std::string_view fileName,
                 Backup backup = Backup::Rotate);
 
+// Renames a damaged file to "`path`.damaged", or with a number after that, so that nothing writes over what it held.
+void SetAside(const std::string& path);
+
 // Deletes a file, or a folder with all that is in it. False when there was nothing to delete.
 bool DelectFile(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "core/digest.h"
 #include "data/record_layout.h"
 #include "data/records.h"
 #include "data/save_tokens.h"
@@ -156,6 +157,10 @@ Record BsonHelper::FromJson(std::string_view text) {
 template std::string BsonHelper::ToJson(const SaveData::PlayerData&);
 template std::string BsonHelper::ToJson(const SaveData::BankData&);
 template std::string BsonHelper::ToJson(const SaveData::Achieves&);
+std::string BsonHelper::Digest(std::string_view saveText) {
+  return fmt::format("{:016x}", Fnv1a64(saveText.substr(0, saveText.rfind('}') + 1)));
+}
+
 template std::string BsonHelper::ToJson(const SaveData::DeliveryData&);
 template SaveData::PlayerData BsonHelper::FromJson(std::string_view);
 template SaveData::BankData BsonHelper::FromJson(std::string_view);

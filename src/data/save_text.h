@@ -13,4 +13,8 @@ std::string ToJson(const Record& record);
 template <class Record>
 Record FromJson(std::string_view text);
 
+// What tells one save text from another: a digest of the text, which may be followed by a stray character when it was
+// read back from a file.
+std::string Digest(std::string_view saveText);
+
 }  // namespace jiaye::BsonHelper

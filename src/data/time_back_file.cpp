@@ -1,6 +1,7 @@
 #include "data/time_back_file.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/log.h"
 #include "data/paths.h"
@@ -9,6 +10,7 @@
 #include "data/save_text.h"
 #include "data/save_tokens.h"
 #include "data/scramble.h"
+#include "data/unit.h"
 
 namespace jiaye {
 namespace {
@@ -90,32 +92,81 @@ Snapshots Read() {
   return snapshots;
 }
 
-void Write(const Snapshots& snapshots) {
-  const Frame frame;
-  std::vector<std::string_view> pieces = {frame.head};
-  for (const std::string& snapshot : snapshots) {
-    if (pieces.size() > 1) pieces.push_back(frame.separator);
-    pieces.push_back(snapshot);
+// The date of a save text, which its top record names early, and no text of a string can imitate: quotes within
+// one are escaped.
+std::optional<Date> DateOf(std::string_view text) {
+  constexpr std::string_view kMember = R"("NowTime" : {)";
+  const size_t at = text.find(kMember);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view rest = text.substr(at + kMember.size());
+  int parts[3] = {};
+  for (int& part : parts) {
+    const size_t colon = rest.find(" : ");
+    if (colon == std::string_view::npos) return std::nullopt;
+    rest.remove_prefix(colon + 3);
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), part);
+    if (error != std::errc()) return std::nullopt;
+    rest.remove_prefix(end - rest.data());
   }
-  pieces.push_back(frame.tail);
-  RWLocalFile::WriteScrambled(GlobalData::SavePath(), fmt::format("{}.sav", FileName::BankFile), std::move(pieces));
+  return MakeDate(parts[0], parts[1], parts[2]);
 }
 
 }  // namespace
 
+TimeBackFile::Day TimeBackFile::Decoded(std::string bytes) {
+  const std::string token = Decrypt(std::string_view(bytes));
+  std::string text;
+  TokenReader(token).Read(text);
+  return {.bytes = std::move(bytes), .date = DateOf(text), .digest = BsonHelper::Digest(text)};
+}
+
 void TimeBackFile::LoadBank() {
   Clear();
+  written_.clear();
   try {
-    snapshots_ = Read();
+    for (std::string& bytes : Read()) days_.push_back(Decoded(std::move(bytes)));
   } catch (const std::runtime_error& error) {
+    Clear();
     Log::Error(fmt::format("the time-back list starts afresh: {}", error.what()));
   }
+  // A list from the time when every save added a text may hold several of a day, of which the last counts.
+  std::vector<Day> lastOfEach;
+  for (Day& day : days_) {
+    if (day.date && !lastOfEach.empty() && lastOfEach.back().date == day.date) lastOfEach.pop_back();
+    lastOfEach.push_back(std::move(day));
+  }
+  days_ = std::move(lastOfEach);
+  for (const Day& day : days_) written_.push_back(day.digest);
+}
+
+void TimeBackFile::Add(std::string_view text) {
+  const std::optional<Date> date = DateOf(text);
+  if (date) DropAfter(*date);
+  if (date && !days_.empty() && days_.back().date == date) days_.pop_back();
+  if (Count() > Unit::MaxBankDay) days_.erase(days_.begin());
+  days_.push_back({.bytes = Encode(text), .date = date, .digest = BsonHelper::Digest(text)});
+}
+
+void TimeBackFile::Write() {
+  const Frame frame;
+  std::vector<std::string_view> pieces = {frame.head};
+  for (const Day& day : days_) {
+    if (pieces.size() > 1) pieces.push_back(frame.separator);
+    pieces.push_back(day.bytes);
+  }
+  pieces.push_back(frame.tail);
+  RWLocalFile::WriteScrambled(GlobalData::SavePath(), fmt::format("{}.sav", FileName::BankFile), std::move(pieces));
+  written_.clear();
+  for (const Day& day : days_) written_.push_back(day.digest);
 }
 
 void TimeBackFile::SaveBank(std::string_view text) {
-  if (Count() > Unit::MaxBankDay) snapshots_.erase(snapshots_.begin());
-  snapshots_.push_back(Encode(text));
-  Write(snapshots_);
+  Add(text);
+  Write();
+}
+
+void TimeBackFile::DropAfter(Date day) {
+  std::erase_if(days_, [day](const Day& kept) { return kept.date && *kept.date > day; });
 }
 
 void TimeBackFile::DeleteBank() {
@@ -128,10 +179,31 @@ void TimeBackFile::DeleteBank() {
 
 std::string TimeBackFile::TextAt(int index) const {
   if (index < 0 || index >= Count()) Fail("the time-back list has {} days, and none at {}", Count(), index);
-  const std::string token = Decrypt(snapshots_[index]);
+  const std::string token = Decrypt(days_[index].bytes);
   std::string text;
   TokenReader(token).Read(text);
   return text;
+}
+
+int TimeBackFile::DaysBefore(Date today) const {
+  if (days_.empty()) return -1;
+  // A list of texts that are no saves can only be counted.
+  if (!days_.front().date) return Count() - 1;
+  return std::clamp(DaysBetween(*days_.front().date, today), 0, Unit::MaxBankDay);
+}
+
+std::string TimeBackFile::TextOfDaysBefore(Date today, int days) const {
+  const Date wanted = AddDays(today, -days);
+  for (int index = Count() - 1; index >= 0; --index) {
+    if (days_[index].date && *days_[index].date <= wanted) return TextAt(index);
+  }
+  return TextAt(Count() - 1 - days);
+}
+
+std::vector<std::string> TimeBackFile::Digests() const {
+  std::vector<std::string> digests = written_;
+  for (const Day& day : days_) digests.push_back(day.digest);
+  return digests;
 }
 
 }  // namespace jiaye

@@ -1,33 +1,59 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/date.h"
+
 namespace jiaye {
 
-// The save texts of the last days, oldest first, and "BankFile.sav" in the save folder, which holds them as a BankData.
-// The file is rewritten every day, so each text is kept as the bytes that it has there and is decoded only on demand.
+// The last save text of each of the latest days, oldest first, and "BankFile.sav" in the save folder, which holds them
+// as a BankData. The file is rewritten at every save, so each text is kept as the bytes that it has there and is
+// decoded only on demand.
 class TimeBackFile {
  public:
   // Reads the file. A missing or damaged one gives an empty list.
   void LoadBank();
 
-  // Drops the oldest text if there are more than Unit::MaxBankDay, adds this one and writes the file.
-  // A failure to write throws, but the text stays in the list.
+  // Puts the text in its day's place: it replaces an earlier text of that day, and the days after it are forgotten,
+  // as a game that has gone back has not lived them. The oldest day goes once more than Unit::MaxBankDay would stay.
+  void Add(std::string_view text);
+  // A failure throws.
+  void Write();
+  // Both of those. A failure to write throws, but the text stays in the list.
   void SaveBank(std::string_view text);
 
   // Empties the list and leaves the file.
-  void Clear() { snapshots_.clear(); }
+  void Clear() { days_.clear(); }
+  // Forgets the days after this one, and leaves the file.
+  void DropAfter(Date day);
 
   // Deletes the file and leaves the list. A failure is only logged.
   static void DeleteBank();
 
-  int Count() const { return static_cast<int>(snapshots_.size()); }
+  int Count() const { return static_cast<int>(days_.size()); }
   std::string TextAt(int index) const;
+  // How many days before `today` the oldest text lies, at most Unit::MaxBankDay; -1 for an empty list.
+  int DaysBefore(Date today) const;
+  // The text of the day so many days before `today`, or of the nearest earlier day that the list holds.
+  std::string TextOfDaysBefore(Date today, int days) const;
+  // The digest of each text, as BsonHelper::Digest gives it, that the list holds or that the file held when it was
+  // last read or written.
+  std::vector<std::string> Digests() const;
 
  private:
-  std::vector<std::string> snapshots_;
+  struct Day {
+    std::string bytes;
+    std::optional<Date> date;  // None for a text that is no save.
+    std::string digest;
+  };
+
+  static Day Decoded(std::string bytes);
+
+  std::vector<Day> days_;
+  std::vector<std::string> written_;  // The digests of the file's texts.
 };
 
 }  // namespace jiaye

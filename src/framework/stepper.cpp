@@ -26,12 +26,13 @@ void Stepper::SetNum(int64_t dalte) { Take(value_ + dalte); }
 
 // The handle stays under the finger, and does not jump to the whole number.
 void Stepper::OnChangeValue(float share) {
-  value_ = std::max<int64_t>(Trunc<int64_t>(limit_() * share), 0);
+  value_ = std::max<int64_t>(Trunc<int64_t>(limit_() * share), lowest_);
   onChanged_();
 }
 
-void Stepper::Reset(int64_t value, int smallStep) {
-  value_ = value;
+void Stepper::Reset(int64_t value, int smallStep, int64_t lowest) {
+  lowest_ = lowest;
+  value_ = std::max(value, lowest);
   smallStep_ = smallStep;
   for (size_t i = 0; i < kSteps.size(); ++i) StepButton(i).SetCaption(fmt::format("{:+}", kSteps[i] * smallStep));
   PlaceHandle();
@@ -42,10 +43,10 @@ void Stepper::HoldToLimit() {
   if (value_ > Most()) Take(value_);
 }
 
-int64_t Stepper::Most() const { return std::max<int64_t>(Trunc<int64_t>(limit_()), 0); }
+int64_t Stepper::Most() const { return std::max<int64_t>(Trunc<int64_t>(limit_()), lowest_); }
 
 void Stepper::Take(int64_t wanted) {
-  value_ = std::clamp<int64_t>(wanted, 0, Most());
+  value_ = std::clamp<int64_t>(wanted, lowest_, Most());
   PlaceHandle();
   onChanged_();
 }

@@ -9,7 +9,8 @@
 
 namespace jiaye {
 
-// The controls of a Stepper template, with which the player picks a whole number between 0 and a limit: four step
+// The controls of a Stepper template, with which the player picks a whole number between a lowest, mostly 0, and a
+// limit: four step
 // buttons that repeat while they are held, a slider, and in some a button for the most. Its screen writes the number
 // itself.
 class Stepper {
@@ -22,7 +23,7 @@ class Stepper {
           ButtonNames names = {"Minus10", "Minus1", "Add1", "Add10"});
 
   // Starts a new choice. The large step is ten small ones.
-  void Reset(int64_t value = 0, int smallStep = 1);
+  void Reset(int64_t value = 0, int smallStep = 1, int64_t lowest = 0);
 
   // Cuts the number when the limit has fallen below it.
   void HoldToLimit();
@@ -48,6 +49,7 @@ class Stepper {
   HoldToRepeat repeat_;
   Owner controls_;
   int64_t value_ = 0;
+  int64_t lowest_ = 0;
   int smallStep_ = 1;
 };
 

@@ -119,10 +119,12 @@ class PlayerInfo : public BaseInter, public GameState {
   // For a game restored from the backup, which the damaged main file must not replace.
   void KeepBackupAtNextSave() { keepsBackup_ = true; }
   // How many days the time machine can go back; -1 before the first save.
-  int GetBankDays() const { return bankData_.Count() - 1; }
-  // False, with nothing changed, when there is no such day or it cannot be read.
+  int GetBankDays() const;
+  // Goes back so many days, to the last save of that day. False, with nothing changed, when there is no such day or
+  // it cannot be read.
   bool GotoTenDayLast(int days);
-  // The same for a price. `pay` takes it and saves, and does not run for a day that cannot be read.
+  // The same for a price, which takes no journey of no days. `pay` takes it from the day returned to, without saving,
+  // and does not run for a day that cannot be read.
   bool UseTimeMachine(int days, const Action& pay);
 
   // Rewarded adverts (rewards/adverts.cpp).
@@ -198,8 +200,8 @@ class PlayerInfo : public BaseInter, public GameState {
   // The same for the counters alone, before a new game replaces the main save: a delivery that the last game did
   // not live to save still counts.
   void CatchUpCounters();
-  // A time-back, less the time cards that paid for it.
-  bool GoBack(int days, float cardsSpent, int countedSpent);
+  // A time-back, with what pays for it.
+  bool GoBack(int days, const Action& pay);
   // Logs a failure, so that the files after this one still get their turn.
   static bool TryToWrite(const Action& write);
 

@@ -84,7 +84,9 @@ PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, std::stri
     day->ChangADaySpeed(DayCycle::kFasterSpeed);
   }
   bankData_.LoadBank();
-  CatchUpDeliveries(saveText);
+  // A death between the game's file and the list of a journey leaves a list that reaches past the day returned to.
+  bankData_.DropAfter(time);
+  if (CatchUpDeliveries(saveText)) TryToWrite([&] { achieves.Save(); });
   ShareGetTool();
 }
 
@@ -184,17 +186,19 @@ bool PlayerInfo::IsOver() const { return robotManage->gameisOver() || hospital->
 void PlayerInfo::SaveData() {
   if (IsOver()) return;
   const std::string text = BsonHelper::ToJson(MakeRecord());
+  bankData_.Add(text);
 
   // The book comes first: a save that it does not know is taken to hold every delivery, so a save written before the
-  // book that names it could not be told from one that holds the delivery.
-  achieves.deliveries.NoteSave(text, achieves.Counters());
+  // book that names it could not be told from one that holds the delivery. It keeps the notes of the list as it is
+  // on the disk and as it is about to be, since a death may come between the two.
+  achieves.deliveries.NoteSave(text, achieves.Counters(), bankData_.Digests());
   bool isSaved = TryToWrite([&] { achieves.deliveries.Write(); });
   isSaved &= TryToWrite([&] {
     const auto backup = keepsBackup_ ? RWLocalFile::Backup::Keep : RWLocalFile::Backup::Rotate;
     RWLocalFile::SaveString(text, GlobalData::SavePath(), FileName::SaveFile, backup);
     keepsBackup_ = false;
   });
-  const bool isBanked = TryToWrite([&] { bankData_.SaveBank(text); });
+  const bool isBanked = TryToWrite([&] { bankData_.Write(); });
   // The settings come last: they count the paid cards, which the files before them hold by now.
   isSaved &= TryToWrite([&] { achieves.Save(); });
   if (isSaved) orders_.ConfirmWaiting();
@@ -208,37 +212,35 @@ void PlayerInfo::SaveData() {
 
 bool PlayerInfo::CanGoBack() const { return !IsOver() && !hospital->IsDead(); }
 
+int PlayerInfo::GetBankDays() const { return bankData_.DaysBefore(time); }
+
 bool PlayerInfo::UseTimeMachine(int days, const Action& pay) {
-  if (!pay) return GotoTenDayLast(days);
-  // The days count from the snapshot that paying is about to add.
-  const auto rehearse = [&] { BuildState(ReadSave(bankData_.TextAt(bankData_.Count() - days))); };
-  if (!CanGoBack() || days < 0 || (days > 0 && !TryToRead(shell, rehearse))) return false;
-  const float held = GetCollectNum(Unit::timeback);
-  const int counted = achieves.GetCardNum(Unit::timeback);
-  pay();
-  return GoBack(days, held - GetCollectNum(Unit::timeback), counted - achieves.GetCardNum(Unit::timeback));
+  // A card never pays for staying where the player is.
+  if (pay && days < 1) return false;
+  return GoBack(days, pay);
 }
 
-bool PlayerInfo::GotoTenDayLast(int days) { return GoBack(days, 0, 0); }
+bool PlayerInfo::GotoTenDayLast(int days) { return GoBack(days, {}); }
 
-bool PlayerInfo::GoBack(int days, float cardsSpent, int countedSpent) {
+// A journey is one step that a death cannot split: the day is rebuilt in memory, the card that pays for it is taken
+// from that day, and one save writes it all. The game's file is the one that counts; until it is written, the
+// day before the journey is there with its card and its list.
+bool PlayerInfo::GoBack(int days, const Action& pay) {
   if (!CanGoBack() || days < 0 || days > GetBankDays()) return false;
   const int speedBefore = setting.Speed4;
-  const std::string text = bankData_.TextAt(GetBankDays() - days);
+  const std::string text = bankData_.TextOfDaysBefore(time, days);
   if (!TryToRead(shell, [&] { InitPlayinfo(text); })) return false;
   if (setting.Speed4 != speedBefore) day->SetSpeed(setting.Speed4 == 1 ? DayCycle::kFasterSpeed : 1);
 
   OnReloaded.Raise();
-  // The day returned to holds what it held, and what was delivered since. A card that paid for this journey stays
-  // spent, also when that day held it, or it would pay for any number of journeys.
-  const bool isCaughtUp = CatchUpDeliveries(text);
-  collect->UseItem(Unit::timeback, std::min(cardsSpent, GetCollectNum(Unit::timeback)));
-  if (isCaughtUp && countedSpent > 0) achieves.SpendCard(Unit::timeback, countedSpent);
+  // The day returned to holds what it held, and what was delivered since.
+  CatchUpDeliveries(text);
+  if (pay) pay();
   TopUpCountedCards();
   AnnounceCash();
   shell.OnTimeBack(time);
   achieves.ResetTimeBackTimes();
-  TimeBackFile::DeleteBank();
+  // The list becomes that day alone. The save writes it over the old one, after the game's file.
   bankData_.Clear();
   SaveData();
   return true;

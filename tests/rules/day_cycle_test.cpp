@@ -82,7 +82,7 @@ TEST_F(DayCycleTest, ASpeedChangeCarriesOverTheShareOfTheDay) {
 }
 
 TEST_F(DayCycleTest, ALoadedOrRevisitedDayHasTheSpeedThatItWasSavedWith) {
-  SkipDays(1);
+  SkipDays(2);
   play->setting.Speed4 = 1;
   SaveAndReload();
   EXPECT_EQ(std::pair(Day().AdayTime(), Day().nowTick()), std::pair(31, 1));

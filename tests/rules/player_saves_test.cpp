@@ -70,7 +70,8 @@ TEST_F(SavesTest, ALoadedGameGoesOnFromWhereItWasSaved) {
   EXPECT_EQ(PlayerInfo::Instance(), play.get());
   EXPECT_EQ(Com().industry[0]->GetStaffsMakeNum(), 45);
   EXPECT_EQ(play->day->stocknum(), 0);
-  EXPECT_EQ(play->GetBankDays(), 1);
+  // The list keeps one text a day, and the second save of the day has taken the place of the first.
+  EXPECT_EQ(play->GetBankDays(), 0);
 }
 
 TEST_F(SavesTest, AGameContinuesOnTheEasierOfTwoDifficulties) {
@@ -297,7 +298,7 @@ TEST_F(SavesTest, ASnapshotThatCannotBeReadLeavesTheGameAndItsFilesAlone) {
   for (const int days : {1, 2}) {
     EXPECT_FALSE(play->GotoTenDayLast(days));
     EXPECT_EQ(shell.TakeText(), "那一天的存档已损坏，无法回溯");
-    EXPECT_FALSE(play->UseTimeMachine(days + 1, [] { ADD_FAILURE() << "the card is spent for nothing"; }));
+    EXPECT_FALSE(play->UseTimeMachine(days, [] { ADD_FAILURE() << "the card is spent for nothing"; }));
     EXPECT_EQ(shell.TakeText(), "那一天的存档已损坏，无法回溯");
   }
   EXPECT_TRUE(play->MakeRecord() == before);

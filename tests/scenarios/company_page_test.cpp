@@ -291,16 +291,19 @@ TEST_F(CompanyPageScenario, EachCompanyKeepsItsOwnFold) {
 }
 
 TEST_F(CompanyPageScenario, ATimeBackShowsThePastOrLeavesACompanyThatIsGone) {
-  Open([](PlayerInfo& play) { play.SaveData(); });
+  Open();
   First().AddMarketIndustry();
   Click(Section("Buy/head/batchBuy"));
-  ASSERT_TRUE(Player().GotoTenDayLast(1));
+  ASSERT_TRUE(Player().GotoTenDayLast(0));
   game->Wait(350);
   EXPECT_FALSE(game->IsShown("BuyRawPanel"));
   EXPECT_EQ(RowOrder(), "生产线销售线");
   game->Wait(4000);
   DismissDialogs();
 
+  // A company is founded a day later, and that day is gone back from.
+  PassDays(1);
+  DismissDialogs();
   Player().myPLine->AddIndustry(std::make_unique<Company>(Player(), "2"));
   Player().SaveData();
   game->Wait(350);

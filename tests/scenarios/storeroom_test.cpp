@@ -21,8 +21,10 @@
 #include "rules/rewards/bridge.h"
 #include "rules/stock/stock_list.h"
 #include "rules/ventures/auction.h"
+#include "rules/ventures/auction_calendar.h"
 #include "rules/ventures/hospital.h"
 #include "scenarios/scenario.h"
+#include "scenarios/sudden_death.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
@@ -180,9 +182,22 @@ class TimeBackVisit : public StoreroomVisit {
   void GoBack(int days) {
     OpenStoreroom();
     Use(Unit::timeback);
-    for (int day = 0; day < days; ++day) Click("ChangeValuePanel/Add1");
+    for (int day = 0; day < days && game->Text("ChangeValuePanel/Num") != std::to_string(days); ++day) {
+      Click("ChangeValuePanel/Add1");
+    }
     ASSERT_EQ(game->Text("ChangeValuePanel/Num"), std::to_string(days));
     Click("ChangeValuePanel/OK");
+    DismissDialogs();
+  }
+
+  // Spends the time card on staying where the player is, if the time machine lets it.
+  void TryToStayPut() {
+    OpenStoreroom();
+    Use(Unit::timeback);
+    if (game->IsShown("ChangeValuePanel")) {
+      Click("ChangeValuePanel/Minus10");
+      Click("ChangeValuePanel/OK");
+    }
     DismissDialogs();
   }
 
@@ -216,9 +231,9 @@ TEST_F(TimeBackVisit, ABoughtCardIsStillThereOnTheDayBeforeItWasBought) {
   PassDays(2);
   Buy("108");
   PassDays(3);
-  // Counted from the save that spending the card makes: three days, a purchase, two days, a purchase, two days.
-  GoBack(9);
-  EXPECT_LT(Player().GameTime(), boughtOn);
+  // The angel fund was bought five days ago.
+  GoBack(6);
+  EXPECT_EQ(Player().GameTime(), AddDays(boughtOn, -1));
   EXPECT_EQ(game->Text(RowOf(Unit::angelmoney) + "/panel/price"), "拥有数量:1");
   EXPECT_EQ(Player().GetCollectNum(Unit::timeback), 0) << "the card that made the journey is spent";
   EXPECT_EQ(Settings().angelmoneynum, 1);
@@ -238,8 +253,8 @@ TEST_F(TimeBackVisit, AGiftIsGivenBackOnceAndOnlyToADayThatLacksItEvenAfterARest
   Redeem("早日康复");  // A pill, which the settings do not count, and two first-aid boxes, which they do.
   Continue();
   PassDays(2);
-  // Counted from the save that spending the card makes: two days, three gifts, two days. The first gift is older.
-  GoBack(7);
+  // To the day before the three gifts, which comes after the first.
+  GoBack(3);
   for (const auto& [id, held] : {std::pair("101", 1), {"405", 1}, {"301", 1}, {"201", 1}, {"416", 3}, {"417", 2}}) {
     EXPECT_EQ(Player().GetCollectNum(id), held) << id;
   }
@@ -253,6 +268,7 @@ class DeliveryStory : public TimeBackVisit {
   using Scenario::Choose;
   using Scenario::Click;
   using Scenario::Continue;
+  using Scenario::DismissDialogs;
   using Scenario::Launch;
   using Scenario::PassDays;
   using Scenario::StartNewGame;
@@ -262,6 +278,7 @@ class DeliveryStory : public TimeBackVisit {
   using TimeBackVisit::GoBackAsFarAsPossible;
   using TimeBackVisit::OpenStoreroom;
   using TimeBackVisit::Redeem;
+  using TimeBackVisit::TryToStayPut;
 
   // A paid order as the platform reports it.
   void Report(std::string_view orderId, std::string_view productId) {
@@ -291,6 +308,45 @@ class DeliveryStory : public TimeBackVisit {
     Report("k1", "104");
   }
 
+  // Plays a step again and again on the same files, dying after each of the renames that its saves make in turn and
+  // starting anew, until it lives through all of them. After each death `check` looks at the game that goes on.
+  void DieAtEveryFile(const std::function<void()>& step, const std::function<void(int renames)>& check) {
+    const std::filesystem::path before = folder.Path().string() + ".before";
+    std::filesystem::remove_all(before);
+    std::filesystem::copy(folder.Path(), before, std::filesystem::copy_options::recursive);
+    for (int renames = 0;; ++renames) {
+      SuddenDeath::After(renames, step);
+      const bool hasLived = SuddenDeath::Tried() <= renames;
+      Continue();
+      SCOPED_TRACE(fmt::format("a death after {} of {} renames", renames, SuddenDeath::Tried()));
+      check(renames);
+      if (hasLived) break;
+      game.reset();
+      std::filesystem::remove_all(folder.Path());
+      std::filesystem::copy(before, folder.Path(), std::filesystem::copy_options::recursive);
+      Continue();
+    }
+    std::filesystem::remove_all(before);
+  }
+
+  void PassDaysUntilTheAuctionOpens() {
+    while (!AuctionCalendar::IsOpen(Player().GameTime())) PassDays(1);
+  }
+
+  void StartTheAuction() {
+    DismissDialogs();
+    if (game->IsShown("CollectionPanel/Bottom/Back")) Click("CollectionPanel/Bottom/Back");
+    Click("HomeFrame/Buttons/btnInvest");
+    Click("InvestPanel/Buttons/Scroll View/Viewport/Content/BtnAuction");
+    Click("AuctionPanel/btnStart");
+  }
+
+  static bool OwesTheTreasure() { return Player().achieves.isBuyTreasurecard(); }
+  static bool OffersTheTreasure() {
+    const auto& lots = Player().auction->Data().Items;
+    return lots.size() == 6 && lots.back().State == 0;
+  }
+
   // The backup is the save before the last.
   void RestoreTheBackup() {
     std::ofstream(GlobalData::SaveFilePath(FileName::SaveFile)) << "garbage";
@@ -311,6 +367,8 @@ struct Story {
   std::string name;
   std::function<void(DeliveryStory&)> play;
   std::vector<Holding> holdings;
+  // What else must hold after the restart.
+  std::function<void(DeliveryStory&)> check = [](DeliveryStory&) {};
 };
 
 void PrintTo(const Story& story, std::ostream* out) { *out << story.name; }
@@ -328,109 +386,208 @@ TEST_P(EachDeliveryStory, HoldsEachPurchaseAndGiftOnceAfterARestart) {
       EXPECT_EQ(Player().achieves.GetCardNum(holding.item), holding.counted);
     }
   }
+  GetParam().check(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Deliveries, EachDeliveryStory,
-    testing::Values(Story{"a bought card used, then undone by a time-back",
-                          [](DeliveryStory& s) {
-                            s.Buy("106");
-                            s.Buy("108");
-                            s.OpenStoreroom();
-                            s.Use(Unit::angelmoney);
-                            s.GoBackAsFarAsPossible();
-                          },
-                          {{Unit::angelmoney, 1, 1}, {Unit::timeback, 0, 0}}},
-                    Story{"every counted card and a package, used and undone",
-                          [](DeliveryStory& s) {
-                            for (const char* product : {"103", "104", "105", "107", "109", "111", "108"})
-                              s.Buy(product);
-                            s.OpenStoreroom();
-                            for (const std::string_view card :
-                                 {Unit::NiushiCard, Unit::XiongshiCard, Unit::Treasurecard, Unit::hpbox,
-                                  Unit::indinvitation, Unit::angelmoney}) {
-                              s.Use(card);
-                            }
-                            s.GoBackAsFarAsPossible();
-                          },
-                          {{Unit::NiushiCard, 1, 1},
-                           {Unit::XiongshiCard, 1, 1},
-                           {Unit::Treasurecard, 1, 1},
-                           {Unit::hpbox, 1, 1},
-                           {Unit::indinvitation, 1, 1},
-                           {Unit::angelmoney, 5, 5},
-                           {Unit::Revenue, 3, -1},
-                           {Unit::WarehouseCard, 2, -1},
-                           {Unit::timeback, 0, 0}}},
-                    Story{"a restore of the backup after a damaged main save",
-                          [](DeliveryStory& s) {
-                            s.Buy("106");
-                            s.Buy("103");
-                            s.RestoreTheBackup();
-                            s.PassDays(1);
-                          },
-                          {{Unit::angelmoney, 1, 1}, {Unit::NiushiCard, 1, 1}}},
-                    Story{"a restore that lacks a package",
-                          [](DeliveryStory& s) {
-                            s.Buy("106");
-                            s.Buy("111");
-                            s.RestoreTheBackup();
-                            s.PassDays(1);
-                          },
-                          {{Unit::angelmoney, 6, 6}, {Unit::Revenue, 3, -1}, {Unit::WarehouseCard, 2, -1}}},
-                    Story{"a confirmed order that the platform brings again in a later run",
-                          [](DeliveryStory& s) {
-                            s.Report("x1", "104");
-                            s.Continue();
-                            s.Report("x1", "104");
-                          },
-                          {{Unit::XiongshiCard, 1, 1}}},
-                    Story{"a journey paid with a card that the day returned to held",
-                          [](DeliveryStory& s) {
-                            s.Buy("108");
-                            s.PassDays(3);
-                            s.GoBack(1);
-                          },
-                          {{Unit::timeback, 0, 0}}},
-                    Story{"a second journey, further back than the first",
-                          [](DeliveryStory& s) {
-                            s.Buy("108");
-                            s.Buy("108");
-                            s.PassDays(2);
-                            s.Buy("106");
-                            s.GoBack(2);  // To the day before the angel fund was bought.
-                            s.PassDays(2);
-                            s.Buy("107");
-                            s.PassDays(1);
-                            s.GoBack(4);  // To the end of the day that the first journey returned to.
-                          },
-                          {{Unit::angelmoney, 1, 1}, {Unit::hpbox, 1, 1}, {Unit::timeback, 0, 0}}},
-                    Story{"a gift code redeemed and used, then undone",
-                          [](DeliveryStory& s) {
-                            s.Buy("108");
-                            s.Redeem("雪中送炭");
-                            s.OpenStoreroom();
-                            s.Use(Unit::angelmoney);
-                            s.GoBackAsFarAsPossible();
-                          },
-                          {{Unit::angelmoney, 3, 3}, {Unit::timeback, 0, 0}}},
-                    Story{"a kill after the settings are written and before the game is saved",
-                          [](DeliveryStory& s) {
-                            s.KillWhileDelivering({FileName::SaveFile, FileName::BankFile, FileName::DeliveryFile});
-                          },
-                          {{Unit::XiongshiCard, 1, 1}}},
-                    Story{"a kill after the game is saved and before the settings are written",
-                          [](DeliveryStory& s) { s.KillWhileDelivering({FileName::SettingFile}); },
-                          {{Unit::XiongshiCard, 1, 1}}},
-                    Story{"cards carried over into a new game",
-                          [](DeliveryStory& s) {
-                            for (const char* product : {"103", "104", "105"}) s.Buy(product);
-                            s.Launch();
-                            s.Click("StartScene/btnStart");
-                            s.Choose("确定");
-                            s.StartNewGame("btneasy");
-                          },
-                          {{Unit::NiushiCard, 1, 1}, {Unit::XiongshiCard, 1, 1}, {Unit::Treasurecard, 1, 1}}}));
+    testing::Values(
+        Story{"a bought card used, then undone by a time-back",
+              [](DeliveryStory& s) {
+                s.Buy("106");
+                s.Buy("108");
+                s.OpenStoreroom();
+                s.Use(Unit::angelmoney);
+                s.GoBackAsFarAsPossible();
+              },
+              {{Unit::angelmoney, 1, 1}, {Unit::timeback, 0, 0}}},
+        Story{"every counted card and a package, used and undone",
+              [](DeliveryStory& s) {
+                for (const char* product : {"103", "104", "105", "107", "109", "111", "108"}) s.Buy(product);
+                s.OpenStoreroom();
+                for (const std::string_view card : {Unit::NiushiCard, Unit::XiongshiCard, Unit::Treasurecard,
+                                                    Unit::hpbox, Unit::indinvitation, Unit::angelmoney}) {
+                  s.Use(card);
+                }
+                s.GoBackAsFarAsPossible();
+              },
+              {{Unit::NiushiCard, 1, 1},
+               {Unit::XiongshiCard, 1, 1},
+               {Unit::Treasurecard, 1, 1},
+               {Unit::hpbox, 1, 1},
+               {Unit::indinvitation, 1, 1},
+               {Unit::angelmoney, 5, 5},
+               {Unit::Revenue, 3, -1},
+               {Unit::WarehouseCard, 2, -1},
+               {Unit::timeback, 0, 0}}},
+        Story{"a restore of the backup after a damaged main save",
+              [](DeliveryStory& s) {
+                s.Buy("106");
+                s.Buy("103");
+                s.RestoreTheBackup();
+                s.PassDays(1);
+              },
+              {{Unit::angelmoney, 1, 1}, {Unit::NiushiCard, 1, 1}}},
+        Story{"a restore that lacks a package",
+              [](DeliveryStory& s) {
+                s.Buy("106");
+                s.Buy("111");
+                s.RestoreTheBackup();
+                s.PassDays(1);
+              },
+              {{Unit::angelmoney, 6, 6}, {Unit::Revenue, 3, -1}, {Unit::WarehouseCard, 2, -1}}},
+        Story{"a confirmed order that the platform brings again in a later run",
+              [](DeliveryStory& s) {
+                s.Report("x1", "104");
+                s.Continue();
+                s.Report("x1", "104");
+              },
+              {{Unit::XiongshiCard, 1, 1}}},
+        Story{"a journey paid with a card that the day returned to held",
+              [](DeliveryStory& s) {
+                s.Buy("108");
+                s.PassDays(3);
+                s.GoBack(1);
+              },
+              {{Unit::timeback, 0, 0}}},
+        Story{"a second journey, further back than the first",
+              [](DeliveryStory& s) {
+                s.Buy("108");
+                s.Buy("108");
+                s.PassDays(2);
+                s.Buy("106");
+                s.GoBack(1);  // To the day before the angel fund was bought.
+                s.PassDays(2);
+                s.Buy("107");
+                s.PassDays(1);
+                s.GoBack(3);  // To the end of the day that the first journey returned to.
+              },
+              {{Unit::angelmoney, 1, 1}, {Unit::hpbox, 1, 1}, {Unit::timeback, 0, 0}}},
+        Story{"a gift code redeemed and used, then undone",
+              [](DeliveryStory& s) {
+                s.Buy("108");
+                s.Redeem("雪中送炭");
+                s.OpenStoreroom();
+                s.Use(Unit::angelmoney);
+                s.GoBackAsFarAsPossible();
+              },
+              {{Unit::angelmoney, 3, 3}, {Unit::timeback, 0, 0}}},
+        Story{"a kill after the settings are written and before the game is saved",
+              [](DeliveryStory& s) {
+                s.KillWhileDelivering({FileName::SaveFile, FileName::BankFile, FileName::DeliveryFile});
+              },
+              {{Unit::XiongshiCard, 1, 1}}},
+        Story{"a kill after the game is saved and before the settings are written",
+              [](DeliveryStory& s) { s.KillWhileDelivering({FileName::SettingFile}); },
+              {{Unit::XiongshiCard, 1, 1}}},
+        Story{"cards carried over into a new game",
+              [](DeliveryStory& s) {
+                for (const char* product : {"103", "104", "105"}) s.Buy(product);
+                s.Launch();
+                s.Click("StartScene/btnStart");
+                s.Choose("确定");
+                s.StartNewGame("btneasy");
+                s.DismissDialogs();
+                Player().SaveData();
+              },
+              {{Unit::NiushiCard, 1, 1}, {Unit::XiongshiCard, 1, 1}, {Unit::Treasurecard, 1, 1}}},
+        Story{"a journey of no days",
+              [](DeliveryStory& s) {
+                s.Buy("108");
+                s.Buy("108");
+                s.PassDays(2);
+                s.GoBack(1);
+                s.TryToStayPut();  // The journey has left no earlier day.
+              },
+              {{Unit::timeback, 1, 1}}},
+        Story{"a death during a journey",
+              [](DeliveryStory& s) {
+                s.Buy("108");
+                s.PassDays(2);
+                const Date before = Player().GameTime();
+                s.DieAtEveryFile([&] { s.GoBack(1); },
+                                 [&](int) {
+                                   const bool isBefore = Player().GameTime() == before;
+                                   if (!isBefore) {
+                                     EXPECT_EQ(Player().GameTime(), AddDays(before, -1));
+                                   }
+                                   EXPECT_EQ(Player().GetCollectNum(Unit::timeback), isBefore ? 1 : 0);
+                                   EXPECT_EQ(Player().achieves.GetCardNum(Unit::timeback), isBefore ? 1 : 0);
+                                   if (isBefore) {
+                                     EXPECT_GE(Player().GetBankDays(), 2);
+                                   }
+                                 });
+              },
+              {{Unit::timeback, 0, 0}}},
+        Story{"cards of every kind carried over into a new game",
+              [](DeliveryStory& s) {
+                for (const char* product : {"103", "106", "107", "108", "109"}) s.Buy(product);
+                s.Launch();
+                s.Click("StartScene/btnStart");
+                s.Choose("确定");
+                s.StartNewGame("btneasy");
+                s.DismissDialogs();
+                Player().SaveData();
+              },
+              {{Unit::NiushiCard, 1, 1},
+               {Unit::angelmoney, 1, 1},
+               {Unit::hpbox, 1, 1},
+               {Unit::indinvitation, 1, 1},
+               {Unit::timeback, 1, 1}}},
+        Story{"a treasure card's lot, and a quit or a death as the sale starts",
+              [](DeliveryStory& s) {
+                s.Buy("105");
+                s.OpenStoreroom();
+                s.Use(Unit::Treasurecard);
+                s.PassDaysUntilTheAuctionOpens();
+                s.DieAtEveryFile(
+                    [&] { s.StartTheAuction(); },
+                    [](int) { EXPECT_TRUE(DeliveryStory::OwesTheTreasure() != DeliveryStory::OffersTheTreasure()); });
+                s.StartTheAuction();  // And the game is closed as the sale runs.
+              },
+              {{Unit::Treasurecard, 0, 0}},
+              [](DeliveryStory&) { EXPECT_TRUE(DeliveryStory::OffersTheTreasure()); }},
+        Story{"a treasure card used and undone by a journey",
+              [](DeliveryStory& s) {
+                s.Buy("105");
+                s.Buy("108");
+                s.PassDays(2);
+                s.OpenStoreroom();
+                s.Use(Unit::Treasurecard);
+                s.GoBack(1);
+              },
+              {{Unit::Treasurecard, 1, 1}, {Unit::timeback, 0, 0}},
+              [](DeliveryStory&) { EXPECT_FALSE(DeliveryStory::OwesTheTreasure()); }},
+        Story{"a damaged book of deliveries, and an order brought again",
+              [](DeliveryStory& s) {
+                s.Report("x1", "104");
+                const std::string path = GlobalData::SaveFilePath(FileName::DeliveryFile);
+                const std::string book = ReadWholeFile(path).value();
+                std::ofstream(path, std::ios::binary) << book.substr(0, book.size() / 2);
+                s.Continue();
+                s.PassDays(1);
+                EXPECT_EQ(ReadWholeFile(path + ".damaged"), book.substr(0, book.size() / 2));
+                s.Report("x1", "104");
+              },
+              {{Unit::XiongshiCard, 1, 1}}},
+        Story{"a journey of days on which much was bought and used",
+              [](DeliveryStory& s) {
+                s.PassDays(1);
+                for (int purchase = 0; purchase < 3; ++purchase) s.Buy("106");
+                s.OpenStoreroom();
+                s.Use(Unit::angelmoney);
+                s.PassDays(1);
+                s.Buy("108");
+                s.Buy("108");
+                s.PassDays(1);
+                const Date today = Player().GameTime();
+                s.GoBack(2);  // To the end of the day of the angel funds.
+                EXPECT_EQ(Player().GameTime(), AddDays(today, -2));
+                s.PassDays(1);
+                s.GoBack(1);
+                EXPECT_EQ(Player().GameTime(), AddDays(today, -2));
+              },
+              {{Unit::angelmoney, 2, 2}, {Unit::timeback, 0, 0}}}));
 
 }  // namespace
 }  // namespace jiaye

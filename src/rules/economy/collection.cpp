@@ -49,9 +49,18 @@ bool UseCountedCard(PlayerInfo& play, std::string_view id, int num, const Action
   return true;
 }
 
-void OfferTimeBack(PlayerInfo& play, int num) {
-  if (play.GetCollectNum(Unit::timeback) < static_cast<float>(num)) return;
-  play.shell.ShowSetBackTime(play.Bind([&play, num] { UseCountedCard(play, Unit::timeback, num); }));
+// The card is taken from the day that the journey returns to, which holds it or has had it delivered again, so that the
+// journey and its card are saved as one.
+void SpendTimeCard(PlayerInfo& play) {
+  Take(play, Unit::timeback, 1);
+  play.achieves.RaiseCounter(Unit::timeback, -1);
+}
+
+// A card pays for a day to go back to, and one pays for one journey.
+void OfferTimeBack(PlayerInfo& play) {
+  if (play.GetCollectNum(Unit::timeback) < 1) return;
+  if (play.GetBankDays() < 1) return void(play.shell.Refuse("还没有更早的日子可以回去，时光卡先留着吧"));
+  play.shell.ShowSetBackTime(play.Bind([&play] { SpendTimeCard(play); }));
 }
 
 bool UseTaxCard(PlayerInfo& play, int num) {
@@ -95,7 +104,7 @@ bool PlayerInfo::UseCollect(std::string_view id, int num) {
 
   // These wait for a choice, and are only taken once it has been made.
   if (id == Unit::WarehouseCard) OfferWarehouseCard(*this, num);
-  if (id == Unit::timeback) OfferTimeBack(*this, num);
+  if (id == Unit::timeback) OfferTimeBack(*this);
   if (IsStockCard(id)) stock->UseStockCard(id, num);
   return false;
 }

@@ -92,6 +92,10 @@ constexpr std::string_view kCountedIds[] = {Unit::NiushiCard,
                                             "111",
                                             "112"};
 
+// The treasure that a used card owes goes with the save that follows the card's use, so it is noted beside the
+// counters, by the name of its member in the settings.
+constexpr std::string_view kTreasureOwed = "IsBuyTreasurecard";
+
 // Null for an id that has no counter.
 template <class Settings>
 auto CounterIn(Settings& data, std::string_view id) -> decltype(&data.buymoneygiftbagnum) {
@@ -106,14 +110,6 @@ void Repair(StateData::AchieveData& state) {
   state.value = state.value > 0 ? std::min(state.value, 1.0f) : 0;
   const bool hasDate = state.Time && MakeDate(state.Time->Year, state.Time->Month, state.Time->Day);
   if (state.Iscomplete && !hasDate) state.Time = ToolExent::toSaveTime(Unit::StartTime);
-}
-
-// The file counts paid cards, so even a damaged one is worth keeping for the help desk.
-void SetAside(const std::string& path) {
-  if (!std::filesystem::exists(path)) return;
-  std::string refuge = path + ".damaged";
-  for (int number = 2; std::filesystem::exists(refuge); ++number) refuge = fmt::format("{}.damaged{}", path, number);
-  std::filesystem::rename(path, refuge);
 }
 
 }  // namespace
@@ -137,7 +133,8 @@ void AchievesManage::Load() {
 
 void AchievesManage::Save() {
   const std::filesystem::path path = GlobalData::SaveFilePath(FileName::SettingFile);
-  if (isFileUnreadable_) SetAside(path);
+  // The file counts paid cards, so even a damaged one is worth keeping for the help desk.
+  if (isFileUnreadable_) RWLocalFile::SetAside(path);
   isFileUnreadable_ = false;
   RWLocalFile::WriteFile(GlobalData::SavePath(), path.filename().string(), BsonHelper::ToJson(data_));
 }
@@ -230,12 +227,14 @@ void AchievesManage::SpendCard(std::string_view itemId, int num) { SetBuydata(it
 ItemCounts AchievesManage::Counters() const {
   ItemCounts counters;
   for (const std::string_view id : kCountedIds) counters.push_back({.Itemid = id, .Num = *CounterIn(data_, id)});
+  counters.push_back({.Itemid = kTreasureOwed, .Num = data_.IsBuyTreasurecard ? 1 : 0});
   return counters;
 }
 
 void AchievesManage::SetCounters(const ItemCounts& counters) {
   for (const auto& [id, num] : counters) {
     if (int* counter = CounterIn(data_, id)) *counter = std::max(num, 0);
+    if (id == kTreasureOwed) data_.IsBuyTreasurecard = num != 0;
   }
 }
 
@@ -253,10 +252,7 @@ void AchievesManage::SetBuymoneygiftbagnum(int num) {
   SaveOrLog();
 }
 
-void AchievesManage::SetIsBuyTreasurecard(bool isOwed) {
-  data_.IsBuyTreasurecard = isOwed;
-  SaveOrLog();
-}
+void AchievesManage::SetIsBuyTreasurecard(bool isOwed) { data_.IsBuyTreasurecard = isOwed; }
 
 void AchievesManage::SetShareNewsvision(std::string_view version) {
   data_.shareNewsvision = version;

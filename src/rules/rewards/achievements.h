@@ -53,7 +53,7 @@ struct Achievement {
 enum class AchieveFilter { All = 1, Completed, Uncompleted };
 
 // The achievements, and the settings record that holds them beside all else that outlives a game.
-// Every change of a card counter, flag or text is written at once; if that fails, it is written with the next save.
+// Every change of a card counter or a text is written at once; if that fails, it is written with the next save.
 class AchievesManage : public BaseInter {
  public:
   // Reads the settings file and enters the registry.
@@ -94,8 +94,9 @@ class AchievesManage : public BaseInter {
   // Stops at 0, since a card won in play was never counted.
   void SpendCard(std::string_view itemId, int num);
 
-  // Every counter of bought or given goods: the cards by item id, and the gift bags by product id. These two change
-  // them only in memory, for a delivery whose save writes the file.
+  // Every counter of bought or given goods: the cards by item id, and the gift bags by product id; and whether a
+  // treasure is owed. These three change them only in memory, for a delivery, a load or a journey whose save writes
+  // the file.
   ItemCounts Counters() const;
   void SetCounters(const ItemCounts& counters);
   void RaiseCounter(std::string_view id, int num);
@@ -106,7 +107,8 @@ class AchievesManage : public BaseInter {
   void SetBuyhpgiftbagnum(int num);
   void SetBuymoneygiftbagnum(int num);
 
-  // A treasure card has been used, and the next auction owes its treasure.
+  // A treasure card has been used, and the next auction owes its treasure. The flag goes with the game's next save,
+  // so that the card, its treasure and the flag are written together.
   bool isBuyTreasurecard() const { return data_.IsBuyTreasurecard; }
   void SetIsBuyTreasurecard(bool isOwed);
 

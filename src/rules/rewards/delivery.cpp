@@ -134,7 +134,6 @@ bool PlayerInfo::CatchUpDeliveries(std::string_view saveText) {
   if (!since) return false;
   achieves.SetCounters(since->counters);
   for (const StateData::Delivery* delivery : since->deliveries) Unpack({delivery->Items, delivery->Counters});
-  TryToWrite([&] { achieves.Save(); });
   return true;
 }
 
@@ -161,8 +160,9 @@ void PlayerInfo::ShareGetTool() {
   if (held < counted) AddCollect(Unit::Treasurecard, counted - held);
 }
 
+// Every card that was bought or given and not used goes into the next game: it was paid for, whichever game used it.
 void PlayerInfo::NewGameAddCollect() {
-  for (const std::string_view card : {Unit::NiushiCard, Unit::XiongshiCard, Unit::Treasurecard}) {
+  for (const auto& [type, card] : kCardProducts) {
     if (const int num = achieves.GetCardNum(card); num > 0) collect->AddItem(card, static_cast<float>(num));
   }
 }

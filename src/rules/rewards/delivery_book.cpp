@@ -1,44 +1,54 @@
 #include "rules/rewards/delivery_book.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <regex>
 
 #include "core/log.h"
 #include "data/paths.h"
 #include "data/save_files.h"
 #include "data/save_text.h"
+#include "data/scramble.h"
 
 namespace jiaye {
 namespace {
 
-// The main save, its backup and every day of the time-back list are among the latest texts, with room to spare.
-constexpr size_t kSavesKept = 64;
+// The main save and its backup, and the backup that a restore keeps, are among the latest texts.
+constexpr size_t kLatestKept = 4;
 
 std::string FilePath() { return GlobalData::SaveFilePath(FileName::DeliveryFile); }
 
-// A text read back from a file may end in a stray character after the closing brace.
-std::string Digest(std::string_view saveText) {
-  saveText = saveText.substr(0, saveText.rfind('}') + 1);
-  uint64_t hash = 14695981039346656037u;  // 64-bit FNV-1a
-  for (const char byte : saveText) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211u;
-  return fmt::format("{:016x}", hash);
+// The order ids that a damaged book still shows. Its text is scrambled character by character, so a part of it reads.
+std::vector<std::string> ReadableOrders(std::string_view bytes) {
+  const std::string text = OtherTool::Decrypt(bytes);
+  static const std::regex kOrder(R"re("Orderid" : "([^"\\]+)")re");
+  std::vector<std::string> orders;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kOrder); match != std::sregex_iterator(); ++match) {
+    orders.push_back((*match)[1]);
+  }
+  return orders;
 }
 
 }  // namespace
 
 void DeliveryBook::Load() {
   data_ = {};
+  isFileDamaged_ = false;
+  const std::optional<std::string> bytes = RWLocalFile::ReadFile(FilePath());
+  if (!bytes) return;
   try {
-    if (const auto text = RWLocalFile::ReadFileToString(FilePath())) {
-      data_ = BsonHelper::FromJson<StateData::DeliveryData>(*text);
-    }
+    data_ = BsonHelper::FromJson<StateData::DeliveryData>(OtherTool::Decrypt(*bytes));
   } catch (const std::exception& error) {
-    Log::Error(fmt::format("the delivery file starts afresh: {}", error.what()));
+    Log::Error(fmt::format("the delivery file is damaged, and is set aside at the next save: {}", error.what()));
+    isFileDamaged_ = true;
     data_ = {};
+    // What the orders brought is in the saves. Only that they were delivered must not be forgotten.
+    for (const std::string& order : ReadableOrders(*bytes)) Enter(order, {});
   }
 }
 
-void DeliveryBook::Write() const {
+void DeliveryBook::Write() {
+  if (isFileDamaged_) RWLocalFile::SetAside(FilePath());
+  isFileDamaged_ = false;
   RWLocalFile::WriteFile(GlobalData::SavePath(), fmt::format("{}.sav", FileName::DeliveryFile),
                          BsonHelper::ToJson(data_));
 }
@@ -55,16 +65,23 @@ void DeliveryBook::Enter(std::string_view orderId, const Parcel& parcel) {
       {.Number = number, .Orderid = orderId, .Items = parcel.items, .Counters = parcel.counters});
 }
 
-void DeliveryBook::NoteSave(std::string_view saveText, ItemCounts counters) {
+void DeliveryBook::NoteSave(std::string_view saveText, ItemCounts counters,
+                            const std::vector<std::string>& keptDigests) {
   const int through = data_.Deliveries.empty() ? 0 : data_.Deliveries.back().Number;
-  std::erase_if(data_.Saves, [digest = Digest(saveText)](const auto& save) { return save.Save == digest; });
-  if (data_.Saves.size() >= kSavesKept) data_.Saves.erase(data_.Saves.begin());
-  data_.Saves.push_back({.Save = Digest(saveText), .Through = through, .Counters = std::move(counters)});
+  const std::string digest = BsonHelper::Digest(saveText);
+  std::erase_if(data_.Saves, [&](const auto& save) { return save.Save == digest; });
+  const size_t latest = data_.Saves.size() < kLatestKept ? 0 : data_.Saves.size() - kLatestKept;
+  size_t index = 0;
+  std::erase_if(data_.Saves, [&](const StateData::DeliveredSave& save) {
+    return index++ < latest && std::ranges::find(keptDigests, save.Save) == keptDigests.end();
+  });
+  data_.Saves.push_back({.Save = digest, .Through = through, .Counters = std::move(counters)});
 }
 
 std::optional<DeliveryBook::Since> DeliveryBook::After(std::string_view saveText) const {
   const auto save = std::ranges::find_if(
-      data_.Saves, [digest = Digest(saveText)](const StateData::DeliveredSave& save) { return save.Save == digest; });
+      data_.Saves,
+      [digest = BsonHelper::Digest(saveText)](const StateData::DeliveredSave& save) { return save.Save == digest; });
   if (save == data_.Saves.end()) return std::nullopt;
   Since since{.counters = save->Counters};
   for (const StateData::Delivery& delivery : data_.Deliveries) {

@@ -22,17 +22,20 @@ struct Parcel {
 // what was bought or given after the text it reads, and an order that the platform brings again is known.
 class DeliveryBook {
  public:
-  // Reads the file. A missing one gives an empty book, and so does a damaged one, which is logged.
+  // Reads the file. A missing one gives an empty book. A damaged one is logged, and the orders that can still be read
+  // in it are kept, so that none of them is delivered again; the next Write sets the file aside.
   void Load();
   // Throws when the file cannot be written.
-  void Write() const;
+  void Write();
 
   bool HasOrder(std::string_view orderId) const;
   // Enters a delivery with the next number. The file follows with the next Write.
   void Enter(std::string_view orderId, const Parcel& parcel);
 
-  // Notes that this save text holds every delivery so far, with the settings' counters as they are.
-  void NoteSave(std::string_view saveText, ItemCounts counters);
+  // Notes that this save text holds every delivery so far, with the settings' counters as they are. The notes of the
+  // latest few texts are kept, which the main save and its backup hold, and those of the texts named by their digests:
+  // the other files that a load, a restore or a journey may read.
+  void NoteSave(std::string_view saveText, ItemCounts counters, const std::vector<std::string>& keptDigests);
 
   struct Since {
     ItemCounts counters;                                 // As they were when the text was written.
@@ -44,6 +47,7 @@ class DeliveryBook {
 
  private:
   StateData::DeliveryData data_;
+  bool isFileDamaged_ = false;
 };
 
 }  // namespace jiaye

@@ -32,6 +32,8 @@ bool AuctionSale::Start() {
   if (play_.achieves.isBuyTreasurecard()) {
     play_.auction->BuyTreasurecard();
     play_.achieves.SetIsBuyTreasurecard(false);
+    // The lot and the cleared flag are saved together, so that no quit loses the treasure and none offers it twice.
+    play_.SaveData();
   }
   Leave();
   isRunning_ = true;

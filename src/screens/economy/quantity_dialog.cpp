@@ -71,6 +71,8 @@ void ChangeValuePanel::ShowSetBackTime(Action beforeGoingBack) {
         .icon = "Ui/clock",
         .remark = "回到从前，此后发生的一切都将作废，\n买到和兑换来的道具除外。",
         .unit = "天",
+        // A card pays for going back at least a day. The free journey of an advert may stay.
+        .lowest = beforeGoingBack ? 1 : 0,
         .limit = [] { return Player().GetBankDays(); },
         .showChoice = [this](int64_t days) { SetText("Num", std::to_string(days)); },
         .confirm = [beforeGoingBack](int64_t days) { Player().UseTimeMachine(Saturate(days), beforeGoingBack); }});
@@ -90,7 +92,7 @@ void ChangeValuePanel::Open(Mode mode) {
   GetSceneObject().Set("unit", mode_.unit);
   ShowChild("Commpany", mode_.isTransfer);
   ShowChild("info", mode_.isTransfer);
-  num_.Reset(0, mode_.smallStep);
+  num_.Reset(mode_.lowest, mode_.smallStep, mode_.lowest);
   ShowView();
 }
 

@@ -36,6 +36,7 @@ class ChangeValuePanel : public PopupUIbase {
     std::string unit;
     bool isTransfer = false;
     int smallStep = 1;
+    int64_t lowest = 0;
     std::function<double()> limit = [] { return 0; };
     // Shows the quantity chosen, and what it comes to.
     std::function<void(int64_t)> showChoice = [](int64_t) {};

@@ -1,3 +1,5 @@
+#include "data/paths.h"
+#include "data/save_files.h"
 #include "rules/economy/company.h"
 #include "rules/economy/money.h"
 #include "rules/economy/player_packet.h"
@@ -86,19 +88,21 @@ TEST_F(Collection, EachCardHasItsEffectOnlyWhileItIsHeld) {
       {Unit::Revenue, false, [&] { return Com().GetCompanyOutFee(); }, -10},
       {Unit::foodBuildCard, false, [&] { return Com().GetBuildMaxNum(); }, 1},
   };
+  const auto savedGame = [] { return RWLocalFile::ReadFileToString(GlobalData::SaveFilePath(FileName::SaveFile)); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     const double before = c.measure();
-    const int saves = play->GetBankDays();
     EXPECT_FALSE(play->UseCollect(c.id, 1));
     play->AddCollect(c.id, 1);
     achieves->SetBuydata(c.id, 1);
+    play->SaveData();
+    const auto saved = savedGame();
 
     EXPECT_TRUE(play->UseCollect(c.id, 1));
     EXPECT_EQ(c.measure(), before + c.change);
     EXPECT_EQ(play->GetCollectNum(c.id), 0);
     EXPECT_EQ(achieves->GetCardNum(c.id), 0);
-    EXPECT_EQ(play->GetBankDays(), saves + c.saves);
+    EXPECT_EQ(savedGame() != saved, c.saves);
   }
 }
 
@@ -119,16 +123,26 @@ TEST_F(Collection, TheWarehouseCardIsSpentOnceOnTheChosenCompany) {
   EXPECT_EQ(Com().companyData.MaxCapacity, 1200);
 }
 
-TEST_F(Collection, TheTimeBackCardIsSpentAndSavedOnConfirmation) {
+TEST_F(Collection, TheTimeCardPaysForOneJourneyOfADayOrMoreAndIsTakenFromTheDayReturnedTo) {
   play->UseCollect(Unit::timeback, 1);
   EXPECT_FALSE(shell.beforeGoingBack);
-  play->AddCollect(Unit::timeback, 1);
+  play->AddCollect(Unit::timeback, 2);
+  achieves->SetBuydata(Unit::timeback, 2);
+  play->SaveData();
   play->UseCollect(Unit::timeback, 1);
-  EXPECT_EQ(play->GetCollectNum(Unit::timeback), 1);
+  EXPECT_FALSE(shell.beforeGoingBack) << "there is no earlier day";
+  EXPECT_EQ(shell.TakeText(), "还没有更早的日子可以回去，时光卡先留着吧");
 
-  shell.beforeGoingBack();
-  ASSERT_TRUE(play->GotoTenDayLast(0));
-  EXPECT_EQ(play->GetCollectNum(Unit::timeback), 0);
+  SkipDays(2);
+  play->UseCollect(Unit::timeback, 1);
+  ASSERT_TRUE(shell.beforeGoingBack);
+  EXPECT_FALSE(play->UseTimeMachine(0, shell.beforeGoingBack));
+  EXPECT_EQ(play->GetCollectNum(Unit::timeback), 2);
+  ASSERT_TRUE(play->UseTimeMachine(2, shell.beforeGoingBack));
+  EXPECT_EQ(play->GameTime(), Unit::StartTime);
+  Load(SaveText());
+  EXPECT_EQ(play->GetCollectNum(Unit::timeback), 1);
+  EXPECT_EQ(achieves->GetCardNum(Unit::timeback), 1);
 }
 
 }  // namespace

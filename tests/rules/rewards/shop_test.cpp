@@ -66,9 +66,13 @@ TEST_F(Purchases, EveryProductIsDeliveredCountedSavedAndConfirmed) {
   EXPECT_EQ(Shop(*play).Describe("112")->button, "已售罄");
   EXPECT_FALSE(Shop(*play).BuyItemTool("112"));
 
+  // Every card that was paid for and not used goes into the next game.
   NewGame();
-  for (const char* item : {"412", "413", "421"}) EXPECT_EQ(play->GetCollectNum(item), 1) << item;
-  EXPECT_EQ(play->GetCollectNum("416"), 0);
+  for (const auto& [product, item, held] : cases) {
+    EXPECT_EQ(play->GetCollectNum(item), achieves->GetCardNum(item)) << item;
+  }
+  EXPECT_EQ(play->GetCollectNum("416"), 4);
+  EXPECT_EQ(play->GetCollectNum("418"), 1);
 }
 
 TEST_F(Purchases, AnOrderThatDeliversNothingIsNotConfirmed) {
