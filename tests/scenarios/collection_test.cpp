@@ -138,5 +138,71 @@ TEST_F(CollectionPage, ItsShortcutsReachTheCreditsAndThePlatform) {
   EXPECT_EQ(game->TakeCalls().at(0).method, "SupplyOrder");
 }
 
+// A page with a storeroom of its own, and the button on it that opens the storeroom.
+struct StoreroomHost {
+  std::string page;
+  std::string tab;
+  std::string door;
+};
+
+void PrintTo(const StoreroomHost& host, std::ostream* out) { *out << host.page; }
+
+class EachOpenStoreroom : public Scenario, public testing::WithParamInterface<StoreroomHost> {
+ protected:
+  void Open() {
+    Click("HomeFrame/Buttons/" + GetParam().tab);
+    Click(GetParam().page + '/' + GetParam().door);
+  }
+
+  // A bear-market card, as the platform reports a paid order.
+  void ReportOrder(std::string_view orderId) {
+    game->Host("PayResult", fmt::format(R"({{"cp_product_id":"jiaye_104","order_id":"{}"}})", orderId));
+    game->Wait(100);
+  }
+
+  static std::string Row(int k) { return fmt::format("AuctionPanel/Scroll View/Viewport/Content/AuctionItem[{}]", k); }
+  std::string Charm() const { return game->Text(GetParam().page + "/Bottom/Collection/number"); }
+};
+
+TEST_P(EachOpenStoreroom, ShowsWhatArrivesAtOnceAndAClosedOneStaysClosed) {
+  ContinueFrom([](PlayerInfo& play) { play.AddCollect("102", 1); });
+  Open();
+  ASSERT_EQ(game->Text("AuctionPanel/number"), "1件");
+  ASSERT_EQ(Charm(), "提供的魅力值:12");
+
+  ReportOrder("x1");
+  EXPECT_EQ(game->Text("AuctionPanel/number"), "2件");
+  EXPECT_EQ(game->Text(Row(1) + "/panel/name"), "熊市卡");
+  EXPECT_EQ(game->Text(Row(1) + "/panel/price"), "拥有数量:1");
+
+  // The answer of the platform to a gift code: an enamel mug, a warehouse card and a shop's invitation.
+  game->Host("ExchangeGift", R"({"gift_cfg":[{"gift_id":"201","gift_num":"1"}]})");
+  game->Wait(100);
+  EXPECT_EQ(game->Text("AuctionPanel/number"), "5件");
+  EXPECT_EQ(game->Text(Row(2) + "/panel/name"), "搪瓷茶缸");
+  EXPECT_EQ(Charm(), "提供的魅力值:22");
+  EXPECT_EQ(game->Text("HomeFrame/Head/Box/lab3/NowMoney"), "22");
+
+  ReportOrder("x2");
+  EXPECT_EQ(game->Text(Row(1) + "/panel/price"), "拥有数量:2");
+  EXPECT_EQ(game->Text("AuctionPanel/number"), "6件");
+
+  // What arrives while the page shows its own buttons leaves the storeroom closed.
+  Click(GetParam().page + "/Bottom/Back");
+  ReportOrder("x3");
+  EXPECT_FALSE(game->IsShown("AuctionPanel"));
+  EXPECT_TRUE(game->IsShown(GetParam().page + '/' + GetParam().door));
+  Open();
+  EXPECT_EQ(game->Text(Row(1) + "/panel/price"), "拥有数量:3");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachOpenStoreroom,
+                         testing::Values(StoreroomHost{"InvestPanel", "btnInvest",
+                                                       "Buttons/Scroll View/Viewport/Content/BtnStoreroom"},
+                                         StoreroomHost{"CollectionPanel", "btnStoreroom",
+                                                       "Buttons/Scroll View/Viewport/Content/BtnStoreroom"},
+                                         StoreroomHost{"HospitalPanel", "btnHospital", "btns/btnUseItem"}),
+                         testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace jiaye

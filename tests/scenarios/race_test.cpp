@@ -169,11 +169,18 @@ TEST_F(RaceScenario, TheRevealStopsWhenNoOtherLaneIsLeftToFlash) {
     });
   });
   Click("HomeFrame/Buttons/btnInvest");
-  OpenRace();
+  game->Click("InvestPanel/Buttons/Scroll View/Viewport/Content/BtnHorse");
+  EXPECT_TRUE(game->IsShown("RobotRacePanel/HouseGrid/lane9/choose"));
   game->Wait(kRevealMilliseconds);
   EXPECT_EQ(Dialog(), "");
   EXPECT_EQ(Text("HouseGrid/lane9/money"), "比赛中...");
   EXPECT_TRUE(Race().HasUnseenResults());
+  // Where the reveal stopped, the one lane that it could point at is veiled again, and no lane is left lit.
+  EXPECT_TRUE(game->IsShown("RobotRacePanel/HouseGrid/lane9/mask"));
+  for (const Robots::Robot& robot : Race().RaceData().NpcRobot) {
+    EXPECT_FALSE(game->IsShown(fmt::format("RobotRacePanel/HouseGrid/lane{}/choose", Robots::LaneOf(robot))))
+        << robot.Id;
+  }
 }
 
 TEST_F(RaceScenario, WithoutAnEntryTheResultsStandAtOnceAndAnOpenPickerTakesNoFee) {

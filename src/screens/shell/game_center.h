@@ -125,6 +125,8 @@ class GameCenter : public BaseGmManage, public Shell {
   void AbandonStart();
   void back();
   void ReceiveGift(std::string_view answer);
+  // Lists the collection anew in whichever storeroom is open.
+  void RefreshShownStorerooms();
 
   AssetsLoadScript& tables_;
   std::unique_ptr<AchievesManage> achieves_;

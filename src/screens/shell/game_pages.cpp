@@ -127,13 +127,20 @@ void GameCenter::OnDayChanged(Date today) { homeFrame->SetDayChange(today); }
 
 void GameCenter::OnTimeBack(Date today) { homeFrame->SetYearMonthDay(today); }
 
+// A purchase or a gift may arrive while the storeroom is open, and shows there at once. A page that shows the sale room
+// or its own buttons is left as it is, so that a lot won at the auction does not open the storeroom over the sale.
 void GameCenter::OnCollected() {
   RefeshCharmShow();
   if (CollectionPanel* collection = collectionPanel.Shown()) collection->RefreshAuction();
+  RefreshShownStorerooms();
 }
 
 void GameCenter::OnCollectionUsed() {
   RefeshCharmShow();
+  RefreshShownStorerooms();
+}
+
+void GameCenter::RefreshShownStorerooms() {
   if (InvestPanel* invest = investPanel.Shown()) invest->InitCollectauctionPanel();
   if (CollectionPanel* collection = collectionPanel.Shown()) collection->InitCollectauctionPanel();
   if (HospitalPanel* ward = hospital.Shown()) ward->InitCollectauctionPanel();

@@ -161,7 +161,11 @@ void RobotRacePanel::RandRobot() {
 void RobotRacePanel::ResetMask(int place, int flashesLeft) {
   if (flashesLeft == 0) return RevealPlace(place);
   const Robot* robot = RandHouse(Race(), spotlight_);
-  if (!robot) return StopReveal();
+  if (!robot) {
+    // The reveal stops where it is, and no lane is left in the spotlight.
+    StopReveal();
+    return DrawLanes(Race());
+  }
   spotlight_ = robot->Id;
   nextRevealStep_ = Delay(*this, kFlashSeconds, [this, place, flashesLeft] { ResetMask(place, flashesLeft - 1); });
   DrawLanes(Race());

@@ -20,8 +20,8 @@ class VenturePage : public BaseGmManage {
   // Shows the page's own parts, or gives their room to an inner screen.
   virtual void SetButtonPanel(bool isActive) = 0;
 
-  // Rebuilds an open storeroom after something in it was used from another dialog. The way back still leads to
-  // where the player came from.
+  // Rebuilds an open storeroom after something in it was used from another dialog, or something new arrived. The way
+  // back still leads to where the player came from.
   void InitCollectauctionPanel();
 
   OnDemand<AuctionPanel> auctionPanel = AsPage();
