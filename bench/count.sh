@@ -2,7 +2,8 @@
 # Counts the instructions of the game's costly operations, which unlike their times repeat on any machine of the same
 # kind: a logic step and a day change of a late game (the bot plays until day 850, then on under callgrind until day
 # 860); in the driver, the continue from the title, the first opening of a company page and of the auction room, and a
-# game second on the company page, and a paid package delivered; a sandbox jump of 100 years; and a large save to text and from text.
+# game second on the company page, a paid package delivered and a journey of the time machine; a sandbox jump of 100
+# years; and a large save to text and from text.
 # usage: bench/count.sh    Settings: BUILD (a release build folder). Needs the package valgrind.
 set -euo pipefail
 bin=${BUILD:-$(dirname "$0")/../build}/bin
@@ -46,7 +47,7 @@ commands=('wait 3500' 'click StartScene/btnContinue' 'wait 500'
 storeroom=('wait 3500' 'click StartScene/btnContinue' 'wait 500' 'click HomeFrame/Buttons/btnStoreroom' 'wait 350'
   'click BtnStoreroom' 'wait 350')
 drive() {
-  cp -r "$scratch/driven" "$scratch/$1.save"
+  cp -r "${from:-$scratch/driven}" "$scratch/$1.save"
   printf '%s\n' "${@:2}" |
     count "$1" --toggle-collect='jiaye::Driver::Click*' --toggle-collect='jiaye::Driver::Wait*' \
       "$bin/jiaye-drive" --data-dir "$scratch/$1.save" &
@@ -59,12 +60,27 @@ printf '%s\n' 'wait 3500' 'click StartScene/btnContinue' 'wait 500' \
   count package --toggle-collect='jiaye::PlayerInfo::TakeOrder*' "$bin/jiaye-drive" --data-dir "$scratch/package.save" &
 drive storeroom5 "${storeroom[@]:0:5}"
 drive storeroom7 "${storeroom[@]}"
+# A journey of three days, on a time card delivered four days before, so that there are days to go back to. The
+# journey is the click that confirms it, with the reload and the save that follow. The father's illness worsens on one
+# of those days, and its notice is dismissed; the card's row is looked up, since the storeroom lists only what is held.
+cp -r "$scratch/driven" "$scratch/journey"
+row=$(printf '%s\n' 'wait 3500' 'click StartScene/btnContinue' 'wait 500' \
+  'host PayResult {"cp_product_id":"jiaye_108","order_id":"counted"}' 'wait 48000' 'choose 了解' 'wait 350' \
+  'click HomeFrame/Buttons/btnStoreroom' 'wait 350' 'click BtnStoreroom' 'wait 350' 'tree AuctionPanel' |
+  "$bin/jiaye-drive" --data-dir "$scratch/journey" | tail -1 |
+  sed -n 's|.*"path":"\([^"]*\)/panel/name","rect":\[[^]]*\],"text":"时光卡".*|\1|p')
+: "${row:?the storeroom holds no time card}"
+journey=("${storeroom[@]}" "click $row/Button" 'wait 350' 'click ChangeValuePanel/Add1' 'click ChangeValuePanel/Add1'
+  'click ChangeValuePanel/Add1' 'click ChangeValuePanel/OK')
+from=$scratch/journey drive journey12 "${journey[@]:0:12}"
+from=$scratch/journey drive journey13 "${journey[@]}"
 wait
 report "continue to the company list" "$(($(total drive2) - $(total drive1)))"
 report "first opening of a company page" "$(($(total drive5) - $(total drive3)))"
 report "first opening of the auction room from the storeroom" "$(($(total storeroom7) - $(total storeroom5)))"
 report "a game second on a company page, in the driver" "$((($(total drive6) - $(total drive5)) / 12))"
 report "a paid package delivered and saved" "$(per_call package 'jiaye::PlayerInfo::TakeOrder')"
+report "a journey of three days with the time machine" "$(($(total journey13) - $(total journey12)))"
 
 count sandbox --toggle-collect='jiaye::StockListDemoClass::DemoStockTest*' \
   "$bin/jiaye-bench" --benchmark_filter='^SandboxJump/100/'
