@@ -1,5 +1,6 @@
 #include "data/scramble.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -27,14 +28,41 @@ void OtherTool::Encrypt(std::string& bytes) {
 }
 
 std::string OtherTool::Encrypt(std::string_view text) {
+  // A save is mostly plain characters, which scramble to characters of two bytes, and those unscramble to plain ones.
+  // Both are taken before the general way, which a save passes through millions of times.
+  struct Scrambled {
+    std::array<char, 2 * CodeUnits::kLongestCharacter> bytes{};
+    size_t size = 0;
+  };
+  static const std::array<Scrambled, 0x80> kPlain = [] {
+    std::array<Scrambled, 0x80> table;
+    for (char32_t character = 0; character < table.size(); ++character) {
+      table[character].size = PutScrambled(character, table[character].bytes.data()) - table[character].bytes.data();
+    }
+    return table;
+  }();
+
   // Appending by the block is several times faster than appending by the character.
   std::array<char, 4096> block;
   const char* const blockLimit = block.data() + block.size() - 2 * size_t{CodeUnits::kLongestCharacter};
   const char* const end = text.data() + text.size();
   std::string result;
+  result.reserve(text.size());
   for (const char* at = text.data(); at != end;) {
     char* out = block.data();
-    while (at != end && out < blockLimit) out = PutScrambled(CodeUnits::Decode(at, end), out);
+    while (at != end && out < blockLimit) {
+      const auto lead = static_cast<unsigned char>(*at);
+      if (lead < 0x80) {
+        const Scrambled& plain = kPlain[lead];
+        out = std::copy_n(plain.bytes.data(), plain.size, out);
+        ++at;
+      } else if (lead >= 0xC2 && lead < 0xE0 && end - at > 1 && (at[1] & 0xC0) == 0x80) {
+        out = PutScrambled(char32_t{lead & 0x1Fu} << 6 | (at[1] & 0x3F), out);
+        at += 2;
+      } else {
+        out = PutScrambled(CodeUnits::Decode(at, end), out);
+      }
+    }
     result.append(block.data(), out);
   }
   return result;

@@ -48,6 +48,9 @@ TEST(Scrambling, ThreeIsTheOnlyKeyThatEverySaveTextSurvives) {
 }
 
 TEST(Scrambling, PairsSurviveAndBrokenBytesBecomeTheReplacement) {
+  // Each UTF-16 code unit is changed by the key, whatever the length of its character.
+  EXPECT_EQ(OtherTool::Encrypt("a}é中🐨"), "\xCD\xA2\xCD\xBE\xCF\xAA\xE4\xB4\xAE\xF3\x9F\xAC\xAB");
+  EXPECT_EQ(OtherTool::Decrypt("\xCD\xA2\xCD\xBE\xCF\xAA\xE4\xB4\xAE\xF3\x9F\xAC\xAB"), "a}é中🐨");
   const auto twice = [](std::string_view text) { return OtherTool::Decrypt(OtherTool::Encrypt(text)); };
   EXPECT_EQ(twice("a🐨"), "a🐨");
   for (const std::string_view broken : {"\xC0\xAF", "\xE5\xAE", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
