@@ -31,7 +31,7 @@ std::string OtherTool::Encrypt(std::string_view text) {
   // A save is mostly plain characters, which scramble to characters of two bytes, and those unscramble to plain ones.
   // Both are taken before the general way, which a save passes through millions of times.
   struct Scrambled {
-    std::array<char, 2 * CodeUnits::kLongestCharacter> bytes{};
+    std::array<char, size_t{2} * CodeUnits::kLongestCharacter> bytes{};
     size_t size = 0;
   };
   static const std::array<Scrambled, 0x80> kPlain = [] {
