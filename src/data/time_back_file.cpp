@@ -92,9 +92,10 @@ Snapshots Read() {
   return snapshots;
 }
 
-// The date of a save text, which its top record names early, and no text of a string can imitate: quotes within
-// one are escaped.
-std::optional<Date> DateOf(std::string_view text) {
+}  // namespace
+
+// The top record names its date early, and no text of a string can imitate it: quotes within one are escaped.
+std::optional<Date> TimeBackFile::DateOf(std::string_view text) {
   constexpr std::string_view kMember = R"("NowTime" : {)";
   const size_t at = text.find(kMember);
   if (at == std::string_view::npos) return std::nullopt;
@@ -110,8 +111,6 @@ std::optional<Date> DateOf(std::string_view text) {
   }
   return MakeDate(parts[0], parts[1], parts[2]);
 }
-
-}  // namespace
 
 TimeBackFile::Day TimeBackFile::Decoded(std::string bytes) {
   const std::string token = Decrypt(std::string_view(bytes));

@@ -43,6 +43,9 @@ class TimeBackFile {
   // last read or written.
   std::vector<std::string> Digests() const;
 
+  // The day of a save text; none for a text that is no save.
+  static std::optional<Date> DateOf(std::string_view saveText);
+
  private:
   struct Day {
     std::string bytes;

@@ -1,5 +1,5 @@
-// "BankFile.sav", the save texts of the last days. The game cuts a file that it wrote itself into its texts without
-// decoding them, and decodes any other file whole; the two ways have to agree.
+// "BankFile.sav", the save texts of the last days. The game cuts a file that it wrote itself into its texts, and
+// decodes any other file whole; the two ways have to agree.
 #include <filesystem>
 
 #include "data/paths.h"
@@ -36,10 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<std::string> text = RWLocalFile::ReadFileToString(path);
   if (!Fuzz::Accepts([&] { whole = BsonHelper::FromJson<SaveData::BankData>(*text); })) whole.Data.clear();
 
+  // Of several texts of one day, the list keeps the last.
+  std::vector<std::string> lastOfEachDay;
+  for (std::string& text : whole.Data) {
+    const std::optional<Date> day = TimeBackFile::DateOf(text);
+    if (day && !lastOfEachDay.empty() && TimeBackFile::DateOf(lastOfEachDay.back()) == day) lastOfEachDay.pop_back();
+    lastOfEachDay.push_back(std::move(text));
+  }
+
   TimeBackFile file;
   file.LoadBank();
   std::vector<std::string> texts = Texts(file);
-  Fuzz::Require(texts == whole.Data, "the texts of the file are those of its whole reading, or none if that fails");
+  Fuzz::Require(texts == lastOfEachDay,
+                "the texts of the file are the last of each day of its whole reading, or none if that fails");
 
   file.SaveBank("{}");
   if (static_cast<int>(texts.size()) > Unit::MaxBankDay) texts.erase(texts.begin());
