@@ -17,8 +17,10 @@ class TimeBackFile {
   // Reads the file. A missing or damaged one gives an empty list.
   void LoadBank();
 
-  // Puts the text in its day's place: it replaces an earlier text of that day, and the days after it are forgotten,
-  // as a game that has gone back has not lived them. The oldest day goes once more than Unit::MaxBankDay would stay.
+  // Puts the text in its day's place: it replaces an earlier text of that day, and the days after it are forgotten.
+  // The oldest day goes once more than Unit::MaxBankDay would stay. A list that reaches past the day of the game,
+  // which a death between the game's file and the list of a journey leaves, is thus cut back at the next save; until
+  // then a journey counts its days from the game's day.
   void Add(std::string_view text);
   // A failure throws.
   void Write();
@@ -27,8 +29,6 @@ class TimeBackFile {
 
   // Empties the list and leaves the file.
   void Clear() { days_.clear(); }
-  // Forgets the days after this one, and leaves the file.
-  void DropAfter(Date day);
 
   // Deletes the file and leaves the list. A failure is only logged.
   static void DeleteBank();
@@ -54,6 +54,8 @@ class TimeBackFile {
   };
 
   static Day Decoded(std::string bytes);
+  // Forgets the days after this one, which a game that has gone back to it has not lived.
+  void DropAfter(Date day);
 
   std::vector<Day> days_;
   std::vector<std::string> written_;  // The digests of the file's texts.

@@ -84,8 +84,6 @@ PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, std::stri
     day->ChangADaySpeed(DayCycle::kFasterSpeed);
   }
   bankData_.LoadBank();
-  // A death between the game's file and the list of a journey leaves a list that reaches past the day returned to.
-  bankData_.DropAfter(time);
   if (CatchUpDeliveries(saveText)) TryToWrite([&] { achieves.Save(); });
   ShareGetTool();
 }

@@ -12,6 +12,7 @@
 #include "data/save_tokens.h"
 #include "data/scramble.h"
 #include "data/time_back_file.h"
+#include "data/unit.h"
 #include "support/temp_folder.h"
 
 namespace jiaye {
@@ -136,6 +137,53 @@ TEST_F(SaveFiles, TheTimeBackFileIsABankDataOfTheLast31Days) {
   for (int day = 0; day < 31; ++day) EXPECT_EQ(loaded.TextAt(day), expected.Data[day]);
   EXPECT_THROW(loaded.TextAt(31), std::runtime_error);
   EXPECT_THROW(loaded.TextAt(-1), std::runtime_error);
+}
+
+// A save text of a day, as far as the list reads it.
+std::string SaveOn(Date day, int number) {
+  return fmt::format(
+      R"({{ "_t" : "PlayerData", "Name" : "第{}次", "NowTime" : {{ "Year" : {}, "Month" : {}, "Day" : {} }} }})",
+      number, YearOf(day), MonthOf(day), DayOf(day));
+}
+
+TEST_F(SaveFiles, TheTimeBackListKeepsTheLastSaveOfEachOfTheLast31DaysHoweverManyADayHas) {
+  TimeBackFile list;
+  Date today = Unit::StartTime;
+  for (int day = 0; day < 40; ++day, today = AddDays(today, 1)) {
+    for (int save = 1; save <= 3; ++save) list.SaveBank(SaveOn(today, save));
+    if (day == 20) list.LoadBank();
+  }
+  today = AddDays(today, -1);
+  TimeBackFile loaded;
+  loaded.LoadBank();
+  for (const TimeBackFile* read : {&list, &loaded}) {
+    ASSERT_EQ(read->Count(), 31);
+    EXPECT_EQ(read->DaysBefore(today), 30);
+    EXPECT_EQ(read->DaysBefore(AddDays(today, 1)), 30) << "a day whose save is missing";
+    for (int days = 0; days <= 30; ++days) {
+      EXPECT_EQ(read->TextOfDaysBefore(today, days), SaveOn(AddDays(today, -days), 3)) << days;
+    }
+  }
+
+  // A day gone back to is the newest again, and the days after it are forgotten.
+  list.SaveBank(SaveOn(AddDays(today, -5), 4));
+  EXPECT_EQ(list.Count(), 26);
+  EXPECT_EQ(list.TextOfDaysBefore(today, 0), SaveOn(AddDays(today, -5), 4));
+  EXPECT_EQ(list.DaysBefore(AddDays(today, -5)), 25);
+}
+
+TEST_F(SaveFiles, AListWrittenWithSeveralSavesADayKeepsTheLastOfEach) {
+  SaveData::BankData old;
+  for (const auto& [day, save] : {std::pair(0, 1), {0, 2}, {1, 1}, {2, 1}, {2, 2}, {2, 3}}) {
+    old.Data.push_back(SaveOn(AddDays(Unit::StartTime, day), save));
+  }
+  WriteFile(GlobalData::SavePath(), "BankFile.sav", BsonHelper::ToJson(old));
+  TimeBackFile list;
+  list.LoadBank();
+  ASSERT_EQ(list.Count(), 3);
+  for (int days = 0; days < 3; ++days) {
+    EXPECT_EQ(list.TextAt(days), SaveOn(AddDays(Unit::StartTime, days), days == 0 ? 2 : days == 1 ? 1 : 3));
+  }
 }
 
 TEST_F(SaveFiles, TheTimeBackListLoadsAnySoundFileAndIsEmptyAfterAnyOther) {

@@ -190,6 +190,16 @@ class TimeBackVisit : public StoreroomVisit {
     DismissDialogs();
   }
 
+  // The fewest days that the time machine lets the card pay for.
+  std::string FewestDays() {
+    OpenStoreroom();
+    Use(Unit::timeback);
+    Click("ChangeValuePanel/Minus10");
+    const std::string fewest = game->Text("ChangeValuePanel/Num");
+    Click("ChangeValuePanel/Cancel");
+    return fewest;
+  }
+
   // Spends the time card on staying where the player is, if the time machine lets it.
   void TryToStayPut() {
     OpenStoreroom();
@@ -274,6 +284,7 @@ class DeliveryStory : public TimeBackVisit {
   using Scenario::StartNewGame;
   using StoreroomVisit::Use;
   using TimeBackVisit::Buy;
+  using TimeBackVisit::FewestDays;
   using TimeBackVisit::GoBack;
   using TimeBackVisit::GoBackAsFarAsPossible;
   using TimeBackVisit::OpenStoreroom;
@@ -496,6 +507,7 @@ INSTANTIATE_TEST_SUITE_P(
                 s.Buy("108");
                 s.Buy("108");
                 s.PassDays(2);
+                EXPECT_EQ(s.FewestDays(), "1");
                 s.GoBack(1);
                 s.TryToStayPut();  // The journey has left no earlier day.
               },
