@@ -1,7 +1,6 @@
 #include "rules/rewards/delivery_book.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "core/log.h"
 #include "data/paths.h"
@@ -19,11 +18,13 @@ std::string FilePath() { return GlobalData::SaveFilePath(FileName::DeliveryFile)
 
 // The order ids that a damaged book still shows. Its text is scrambled character by character, so a part of it reads.
 std::vector<std::string> ReadableOrders(std::string_view bytes) {
+  constexpr std::string_view kMember = R"("Orderid" : ")";
   const std::string text = OtherTool::Decrypt(bytes);
-  static const std::regex kOrder(R"re("Orderid" : "([^"\\]+)")re");
   std::vector<std::string> orders;
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), kOrder); match != std::sregex_iterator(); ++match) {
-    orders.push_back((*match)[1]);
+  for (size_t at = text.find(kMember); at != std::string::npos; at = text.find(kMember, at)) {
+    at += kMember.size();
+    const size_t end = text.find_first_of("\\\"", at);
+    if (end != std::string::npos && text[end] == '"' && end > at) orders.push_back(text.substr(at, end - at));
   }
   return orders;
 }
