@@ -4,11 +4,15 @@
 #include <fmt/ranges.h>
 
 #include "core/number_text.h"
+#include "core/numbers.h"
 #include "drive/scene_paths.h"
+#include "engine/rich_text.h"
 #include "engine/widgets.h"
+#include "framework/trend.h"
 #include "rules/day_cycle.h"
 #include "rules/development/cooperation.h"
 #include "rules/development/managers.h"
+#include "rules/development/real_estate.h"
 #include "rules/development/research.h"
 #include "rules/development/staffing.h"
 #include "rules/economy/company_list.h"
@@ -138,15 +142,17 @@ TEST_F(CompanyPageScenario, ASalesLineAndItsGoodsRowShowTheDaysChangeOfThePrice)
   const struct {
     float change;
     std::string_view suffix, trend;
-  } cases[] = {{3, "<color=#bf4342>(+3)</color>", "+3"},
-               {-2, "<color=#358c21>(-2)</color>", "-2"},
-               {0, "", "0"},
-               {-0.4f, "<color=#358c21>(0)</color>", "0"}};
-  for (const auto& [by, suffix, trend] : cases) {
+    Color colour;
+  } cases[] = {{3, "<color=#bf4342>(+3)</color>", "+3", ConfigColor::red},
+               {-2, "<color=#358c21>(-2)</color>", "-2", ConfigColor::greenColor},
+               {0, "", "0", ConfigColor::Black},
+               {-0.4f, "<color=#358c21>(0)</color>", "0", ConfigColor::greenColor}};
+  for (const auto& [by, suffix, trend, colour] : cases) {
     change(by);
     const std::string price = "销售价格:" + Fixed(Player().GetItemSellPrice(product, First().typeid_()), 0);
     EXPECT_EQ(game->Text(Line("sell/sellPanel/priceText")), price + std::string(suffix)) << by;
     EXPECT_EQ(game->Text(goodsRow + "trend"), trend) << by;
+    EXPECT_EQ(Label(*FindShown(goodsRow + "trend")).TextColor(), colour) << by;
   }
 }
 
@@ -154,7 +160,8 @@ TEST_F(CompanyPageScenario, ASalesLineAndItsGoodsRowShowTheDaysChangeOfThePrice)
 void HireBuyerAndSignDeal(PlayerInfo& play) {
   StateData::ManagerManageData managers = play.managers->Save();
   std::erase_if(managers.TalentMarket, [](const StateData::ManagerData& offer) { return offer.Id == "101"; });
-  First(play).SetManager(&managers.Managers.emplace_back(StateData::ManagerData{.Id = "101", .Value = 5, .Com = "1"}));
+  First(play).SetManager(
+      &managers.Managers.emplace_back(StateData::ManagerData{.Id = "101", .Value = 5, .Com = "1", .Likeid = 3000}));
   play.managers = std::make_unique<ManagerManage>(play, managers);
   StateData::CoomperatorData deals = play.coompManage->SaveData();
   deals.Coomperators.push_back({.Com = "1", .Itemid = "101", .Id = "1", .comTypeId = "1"});
@@ -179,6 +186,107 @@ TEST_F(CompanyPageScenario, AGoodsRowShowsTheCompanysPriceAndItsDiscount) {
     Click(Section("Buy/head/batchBuy"));
     EXPECT_EQ(game->Text(Order(0, "root/Money")), "单价:" + Fixed(Player().GetItemBuyPrice("101", "1"), 0));
   }
+}
+
+// Each figure at the head of the page has its own source: the company's funds and not the player's, the rooms of its
+// branches, and every kind of daily cost, the deals of all companies among them.
+TEST_F(CompanyPageScenario, TheHeadAddsUpEveryFigureAndTellsAFullLimitAtOnce) {
+  ContinueFrom([](PlayerInfo& play) {
+    HireBuyerAndSignDeal(play);
+    First(play).GetMoney(1e7);
+    play.buildManage->BuyBuildData(play.buildManage->GetBuildData().ShowID[0], "1");
+    First(play).companyData.MaxLine += 2;
+  });
+  Center().StopGame();
+  game->Wait(350);
+  DismissDialogs();  // Such funds and a first branch are achievements.
+  OpenCompany(0);
+  Company& food = First();
+  const BulidManage& estate = *Player().buildManage;
+  const StateData::BuildData& branch = estate.GetBuildData().BuyID.at(0);
+  food.companyData.CurCapacity = 120.7f;
+  food.companyData.MaxCapacity = 400;
+  game->Wait(50);
+
+  double expenses = food.manager().Likeid + estate.GetMaintenanceById(branch.Id);
+  for (const auto& line : food.industry) expenses += line->GetData().Maintenance;
+  expenses += food.GetAllWage();
+  for (const StateData::CoomperatorItem& deal : Player().coompManage->SaveData().Coomperators) {
+    expenses += Player().coompManage->GetMaintenanceById(deal.Id);
+  }
+  ASSERT_NE(food.GetAllMoney(), Player().flowMoney());
+  EXPECT_EQ(
+      game->Text("IndustryInfo/Com/info"),
+      fmt::format("流动资产:{}\n分店数量:1/{}", ToolExent::ToUnitString(food.GetAllMoney()), food.GetBuildMaxNum()));
+  const int rooms = food.type.freeRoom + estate.GetHouse(branch).room;
+  EXPECT_EQ(game->Text("IndustryInfo/Com/Staffs/staff"),
+            fmt::format("员工数量:{}/{}(空闲: {}人)\n每日开支:{}/日", food.GetAllStaff(), rooms, food.staffs().Num,
+                        ToolExent::ToUnitString(expenses)));
+  EXPECT_EQ(game->Text(Section("addLine/count")), fmt::format("产线 2/{}", food.type.maxLine + 2));
+  EXPECT_EQ(game->Text(Section("Buy/head/capacityText")), "容量：120/400");
+  EXPECT_FLOAT_EQ(Image(*FindShown(Section("Buy/head/fill"))).FillAmount(), 120.7f / 400);
+
+  food.companyData.CurCapacity = food.companyData.MaxCapacity;
+  food.SetStaffs(rooms - food.GetAllStaff() + food.staffs().Num);
+  game->Wait(50);
+  EXPECT_EQ(game->Text(Section("Buy/head/capacityText")), "容量：400/400<color=red>(满)</color>");
+  EXPECT_EQ(Refusal("IndustryInfo/Com/Staffs/btnhire"), "当前员工数量已达上限，请前往购买分店。");
+}
+
+// With research that lowers the cost of making and raises the price of selling, and a stock with a fraction.
+TEST_F(CompanyPageScenario, EachFigureOfALineRowComesFromItsOwnField) {
+  Open([](PlayerInfo& play) {
+    Company& food = First(play);
+    SATManage& research = *play.SatManage;
+    for (int round = 0; round < 10; ++round) {
+      food.GetMoney(1e9);
+      for (const Technology* tech : research.GetOpenTechs(food.typeid_())) research.AddUpdata(tech->id);
+      research.RefreshTime(AddDays(play.GameTime(), 1000));
+    }
+    food.companyData.MaxStaffsForProductLine = 6;
+    food.companyData.MaxStaffsForMarket = 9;
+    food.companyData.MaxCapacity = 1e6;
+  });
+  Center().StopGame();
+  Company& food = First();
+  ProductLine& making = static_cast<ProductLine&>(**std::ranges::find_if_not(food.industry, &Industry::IsMarket));
+  const Industry& selling = **std::ranges::find_if(food.industry, &Industry::IsMarket);
+  const ItemSpec& product = making.product();
+  const float costFactor = Player().GetMakeCostAddition(product.id, "1");
+  ASSERT_NE(costFactor, 1) << "research has lowered the cost";
+  ASSERT_NE(Fixed(Player().GetItemSellPrice(selling.productId(), "1"), 0),
+            Fixed(Player().itemPrices->GetItemSellPrice(selling.productId()), 0))
+      << "research has raised the price";
+  Stock(product.id, 123456.5f - Player().packet->getNum(product.id));
+  making.SetStaffs(3);
+  game->Wait(50);
+
+  EXPECT_EQ(game->Text(Line("product/productPanel/staffNumText")), "生产人员：3/6人");
+  EXPECT_EQ(game->Text(Line("product/productPanel/numText")), "库存:123456.5");
+  EXPECT_EQ(
+      game->Text(Line("product/productPanel/costText")),
+      Colored("生产成本:" + Fixed(static_cast<float>(Trunc(product.makeCost)) * costFactor, 2), ConfigColor::Black));
+  const MakeNeedItem& need = product.recipe.front();
+  EXPECT_NE(game->Text(Line("product/productPanel/productNameText"))
+                .find(fmt::format("{}x{} ", Player().catalog->Item(need.Id).name, need.Num)),
+            std::string::npos);
+  EXPECT_EQ(game->Text(Line("sell/sellPanel/productNameText")), selling.product().name + "【库存：123456.5】");
+  EXPECT_EQ(game->Text(Line("sell/sellPanel/numText")), fmt::format("销量：{}/天", selling.GetStaffsMakeNum()));
+  EXPECT_NE(selling.GetStaffsMakeNum(), selling.GetStaffNum());
+  EXPECT_TRUE(game->Text(Line("sell/sellPanel/priceText"))
+                  .starts_with("销售价格:" + Fixed(Player().GetItemSellPrice(selling.productId(), "1"), 0)));
+  int goodsRow = 1;
+  while (game->Text(Section(fmt::format("Buy/RawContent/RawItem[{}]/name", goodsRow))) != product.name) ++goodsRow;
+  EXPECT_EQ(game->Text(Section(fmt::format("Buy/RawContent/RawItem[{}]/num", goodsRow))), "12.35万");
+
+  // A closing line shows what it cost to close, and the upkeep that its staff still bring.
+  ASSERT_NE(making.GetData().Maintenance, food.type.lineMaintenance);
+  Click(Line("product/productPanel/closeBtn"));
+  Choose("确定");
+  EXPECT_EQ(game->Text(Line("product/closePanel/costText")), fmt::format("关闭成本：{}", food.type.costForShutLine));
+  EXPECT_EQ(game->Text(Line("product/closePanel/maintenanceText")),
+            "维护成本：" + ToolExent::ToUnitString(making.GetData().Maintenance));
+  EXPECT_EQ(game->Text(Line("product/closePanel/numText")), "库存：123456.5");
 }
 
 TEST_F(CompanyPageScenario, LinesAreAddedClosedReopenedAndRemoved) {
@@ -383,6 +491,28 @@ TEST_F(PurchaseScenario, ResearchAddsRowsAndKeepsTheQuantitiesWhichAreCheckedTog
   EXPECT_EQ(Refusal("BuyRawPanel/btnbuy"), "仓库空间不足");
   EXPECT_EQ(Quantity(0) + Quantity(1), "100100");
   EXPECT_EQ(Player().packet->getNum(material), 0);
+}
+
+// The foot of the popup holds the company's funds and free space against the rows together.
+TEST_F(PurchaseScenario, TheFootWeighsAllRowsAgainstTheFundsAndTheSpace) {
+  Stock(material, 12);
+  First().companyData.MaxCapacity = First().companyData.CurCapacity + 300;
+  for (int step = 0; step < 3; ++step) Click(Order(0, "root/add1"));
+  ASSERT_EQ(Quantity(), "300");
+  const float sum = RawTotal(First(), material, 300);
+  ASSERT_GT(sum, 300);
+  SetFunds(sum);
+  game->Wait(50);
+  ASSERT_EQ(Quantity(), "300");
+  ASSERT_NE(First().GetAllMoney(), Player().flowMoney());
+  EXPECT_EQ(game->Text(Order(0, "root/Stock")), "库存:" + ToolExent::ToUnitString(Player().packet->getNum(material)));
+  EXPECT_EQ(game->Text("BuyRawPanel/funds"), ToolExent::ToUnitString(First().GetAllMoney()));
+  EXPECT_EQ(game->Text("BuyRawPanel/space"), "300");
+  EXPECT_EQ(game->Text("BuyRawPanel/sum"), ToolExent::ToUnitString(sum));
+  EXPECT_EQ(game->Text("BuyRawPanel/count"), "300");
+  // Funds and space that are just enough are not shown as short.
+  EXPECT_EQ(Label(*FindShown("BuyRawPanel/count")).TextColor(), ConfigColor::Black);
+  EXPECT_EQ(Label(*FindShown("BuyRawPanel/sum")).TextColor(), ConfigColor::Black);
 }
 
 TEST_F(PurchaseScenario, OnlyAManagerOffersBatches) {

@@ -2,7 +2,10 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/numbers.h"
 #include "data/unit.h"
+#include "drive/scene_paths.h"
+#include "engine/widgets.h"
 #include "rules/development/cooperation.h"
 #include "rules/development/managers.h"
 #include "rules/development/real_estate.h"
@@ -102,12 +105,19 @@ TEST_F(DevelopmentScenario, ResearchIsPaidCountsDownInTheOpenPopupAndUnlocksWhat
   game->Tap({5, 5});  // The popup has a button for its other view, so a click beside it does not close it.
   EXPECT_FALSE(game->IsShown(TechRow(locked[0]->id) + "Name"));
   EXPECT_EQ(game->Text(TechRow("lockItem[0]") + "Name"), locked[0]->name);
+  std::string needs;
+  for (const auto& [id, level] : locked[0]->pre)
+    needs += fmt::format("{} 达到{}级\n", research.GetDataById(id).name, level);
+  EXPECT_EQ(game->Text(TechRow("lockItem[0]") + "info"), needs);
   Click("ScienceAndTechnologyPanel/btnShowCompelet");
   EXPECT_EQ(Dialog(), "暂无满级科学研究");
   Choose("确定");
   Click("ScienceAndTechnologyPanel/btnShowResearch");
 
   EXPECT_EQ(game->Text(TechRow(tech.id) + "Button/Text"), "开启");
+  EXPECT_EQ(game->Text(TechRow(tech.id) + "Name"), tech.name + "  0/1");
+  EXPECT_TRUE(game->Text(TechRow(tech.id) + "info")
+                  .ends_with(fmt::format("\n研发费用:  {}\n研发时间:  {}天", ToUnitString(tech.cost), tech.time)));
   SetFunds(tech.cost - 1);
   Click(TechRow(tech.id) + "Button");
   EXPECT_EQ(Dialog(), "公司资金不足，无法升级或开启");
@@ -120,6 +130,7 @@ TEST_F(DevelopmentScenario, ResearchIsPaidCountsDownInTheOpenPopupAndUnlocksWhat
 
   RunDays(1);
   EXPECT_EQ(game->Text(TechRow(tech.id) + "Maxlv"), fmt::format("剩余:{}天", tech.time - 1));
+  EXPECT_FLOAT_EQ(Image(*FindShown(TechRow(tech.id) + "progress")).FillAmount(), 1.0f / static_cast<float>(tech.time));
   RunDays(tech.time - 1);
   EXPECT_FALSE(game->IsShown(TechRow(tech.id) + "Name"));
   for (const Technology* next : locked) {
@@ -128,6 +139,14 @@ TEST_F(DevelopmentScenario, ResearchIsPaidCountsDownInTheOpenPopupAndUnlocksWhat
   Click("ScienceAndTechnologyPanel/btnShowCompelet");
   EXPECT_EQ(game->Text(TechRow(tech.id) + "Name"), tech.name + "  1/1");
   EXPECT_EQ(game->Text(TechRow(tech.id) + "Maxlv"), "已满级");
+
+  // A technology with levels to go is upgraded, not opened, once it has one.
+  const Technology& longer = **std::ranges::find_if(open, [](const Technology* each) { return each->max > 1; });
+  research.AddUpdata(longer.id);
+  research.RefreshTime(AddDays(Player().GameTime(), longer.time));
+  Click("ScienceAndTechnologyPanel/btnShowResearch");
+  EXPECT_EQ(game->Text(TechRow(longer.id) + "Name"), fmt::format("{}  1/{}", longer.name, longer.max));
+  EXPECT_EQ(game->Text(TechRow(longer.id) + "Button/Text"), "升级");
 }
 
 TEST_F(DevelopmentScenario, AManagerIsHiredAndDismissedOnlyAfterEveryQuestion) {
@@ -143,6 +162,9 @@ TEST_F(DevelopmentScenario, AManagerIsHiredAndDismissedOnlyAfterEveryQuestion) {
                   .ends_with(fmt::format("<color=#BF3F3FFF>魅力值需求:{}</color>", profile.needCharm)));
   EXPECT_EQ(game->Text(Candidate(0) + "fit"), "能力对本公司无效");
   EXPECT_EQ(game->Text(Candidate(0) + "price"), "招募费:" + ToUnitString(profile.price));
+  const StateData::ManagerData offer = managers.talent()[0];
+  EXPECT_EQ(game->Text(Candidate(0) + "power"), fmt::format("能力:{} {}%", profile.skillDesc, General(offer.Value)));
+  EXPECT_TRUE(game->Text(Candidate(0) + "like").starts_with(fmt::format("工资:{} / 天\n", ToUnitString(offer.Likeid))));
 
   GiveCharm();
   Click(Candidate(0) + "Button");
@@ -156,9 +178,13 @@ TEST_F(DevelopmentScenario, AManagerIsHiredAndDismissedOnlyAfterEveryQuestion) {
   EXPECT_EQ(Food().GetAllMoney(), kFunds - profile.price);
   EXPECT_EQ(game->Text("ManagerPanel/root/curManager/name"), profile.name + " " + profile.level);
   EXPECT_EQ(game->Text("ManagerPanel/root/curManager/fit"), "能力对本公司无效");
+  EXPECT_EQ(game->Text("ManagerPanel/root/curManager/power"),
+            fmt::format("能力:{}{}%", profile.skillDesc, General(offer.Value)));
+  EXPECT_EQ(game->Text("ManagerPanel/root/curManager/like"), fmt::format("工资:{} / 天", ToUnitString(offer.Likeid)));
   EXPECT_FALSE(game->IsShown(Candidate(2) + "name"));
 
   Click("ManagerPanel/root/refreshPanel/refresh");
+  EXPECT_EQ(Dialog(), fmt::format("刷新将消耗公司资金{}", managers.refreshMoney()));
   Choose("确定");
   EXPECT_EQ(Food().GetAllMoney(), kFunds - profile.price - managers.refreshMoney());
   EXPECT_TRUE(game->IsShown(Candidate(2) + "name"));
@@ -177,18 +203,25 @@ TEST_F(DevelopmentScenario, ABranchIsBoughtOnceShowsItsGainAndIsSold) {
               [&] { return estate.GetBuildData().TodayFee > estate.GetBuildData().LastTodayFee; });
   const StateData::BuildData offer = estate.GetBuildData().ShowID[1];
   const float price = estate.GetValue(offer);
+  const int upkeep = estate.GetMaintenanceById(offer.Id);
   Click(CompanyRow(0) + "houseBtn");
+  EXPECT_EQ(game->Text(Building(1) + "roomNum"), fmt::format("容纳人数:{}", estate.GetHouse(offer).room));
+  EXPECT_EQ(game->Text(Building(1) + "maintenance"), fmt::format("维护费:{}/天", ToUnitString(upkeep)));
   Click(Building(1) + "Button");
   Choose("确定");
   DismissAchievements();
   EXPECT_EQ(Food().GetAllMoney(), kFunds - price);
   EXPECT_EQ(game->Text("BuildPanel/infoPanel/numText"), fmt::format("分店数量：1/{}", Food().GetBuildMaxNum()));
   EXPECT_EQ(game->Text(Building(1) + "Button"), "已售出");
+  EXPECT_EQ(game->Text("BuildPanel/infoPanel/totalPriceText"), "分店总价：" + ToUnitString(price));
+  EXPECT_EQ(game->Text("BuildPanel/infoPanel/maintenanceText"), fmt::format("分店开支：{}/天", ToUnitString(upkeep)));
 
   Click("BuildPanel/buttons/sellBtn");
   EXPECT_EQ(game->Text(Building(0) + "price"), fmt::format("总价:{}<color=#bf4342>(+{})</color>", ToUnitString(price),
                                                            ToUnitString(price - estate.GetLastValue(offer))));
   Click(Building(0) + "Button");
+  EXPECT_EQ(Dialog(),
+            fmt::format("无住处的员工将在次日辞职，\n出售后将抽取{}%的中介费\n是否确实出售", estate.houseFee()));
   Choose("确定");
   EXPECT_TRUE(game->IsShown("BuildPanel/dec"));
   EXPECT_EQ(game->Text("BuildPanel/infoPanel/totalPriceText"), "分店总价：0");
@@ -230,9 +263,12 @@ TEST_F(DevelopmentScenario, OwnBranchesLeadToTheOffersAndCloseWithTheLastSale) {
   EXPECT_EQ(Dialog(), "暂未购置分店");
   Choose("确定");
 
-  estate.BuyBuildData(estate.GetBuildData().ShowID[0], kFood);
+  const StateData::BuildData first = estate.GetBuildData().ShowID[0];
+  estate.BuyBuildData(first, kFood);
   DismissAchievements();
   Click("IndustryInfo/Com/btnBranches");
+  EXPECT_EQ(game->Text(list + "BuildItem/roomNum"), fmt::format("容纳员工:{}个", estate.GetHouse(first).room));
+  EXPECT_EQ(game->Text(list + "BuildItem/price"), "总价:" + ToUnitString(Trunc(estate.GetValue(first))));
   Click(list + "buyBuild");
   Click(Building(1) + "Button");
   Choose("确定");
@@ -285,9 +321,16 @@ TEST_F(DevelopmentScenario, DealsAreSignedUpToTheLimitAndEnded) {
   GiveCharm();
   OpenFromPage("Bottom/businessBtn");
   EXPECT_EQ(game->Text(Partner(0) + "fit"), "本公司适用");
+  const std::string firstId = deals.offers()[0].Id;
+  const DealTerms& first = deals.GetTerms(firstId);
+  EXPECT_TRUE(game->Text(Partner(0) + "info")
+                  .ends_with(fmt::format("\n商务金:{}/天\n费用:{}", ToUnitString(first.maintenance),
+                                         ToUnitString(deals.GetShownSignFee(firstId)))));
   EXPECT_TRUE(game->Text(Partner(1) + "fit").starts_with("尚无"));
   Click(Partner(0) + "Button");
   EXPECT_FALSE(game->IsShown("CooperPanel/root/myCooperPanel/hint"));
+  EXPECT_TRUE(game->Text("CooperPanel/root/myCooperPanel/cooper (0)/info")
+                  .starts_with(fmt::format("合作：{}  商务金：{}/天\n", first.name, ToUnitString(first.maintenance))));
   Click(Partner(0) + "Button");
   EXPECT_EQ(Dialog(), "未拥有合同上涉及到的公司，确定要购买吗？");
   Choose("确定");

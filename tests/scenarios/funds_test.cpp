@@ -124,6 +124,7 @@ TEST_F(FundsScenario, ASecondCompanyIsFoundedOnceItIsChosenAndAffordable) {
   Choose("确定");
   EXPECT_EQ(game->Text(kFoundable + "[0]/type"), Com().name + "(已创办)");
 
+  EXPECT_EQ(game->Text(kFoundable + "[1]/money"), "资金:" + ToolExent::ToUnitString(type.minMoney));
   Click(kFoundable + "[1]");
   Choose("创办");
   Choose("天使资金");
@@ -145,6 +146,8 @@ TEST_F(FundsScenario, ATransferDoesWhatItsDialogShows) {
     const int64_t most = Trunc<int64_t>(TransferLimit(Com(), way));
     OpenTransfer(button);
     EXPECT_EQ(Quantity(), "0万");
+    EXPECT_EQ(game->Text("ChangeValuePanel/Commpany/now"),
+              ToolExent::ToUnitString(Com().GetAllMoney()) + '\n' + ToolExent::ToUnitString(Player().flowMoney()));
     DragToEnd("ChangeValuePanel/Scrollbar");
     Click("ChangeValuePanel/Add10");
     EXPECT_EQ(Quantity(), fmt::format("{}万", most));
@@ -190,6 +193,8 @@ TEST_F(FundsScenario, AnOpenTradeFollowsThePriceAndTheCash) {
   game->Wait(350);
   Click("ChangeValuePanel/Add10");
   EXPECT_EQ(Quantity(), "1000");
+  EXPECT_EQ(game->Text("ChangeValuePanel/Total"), fmt::format("单价:{}\n总价:{}", Fixed(stock.sellPrice(), 2),
+                                                              ToolExent::ToUnitString(1000.0 * stock.sellPrice())));
 
   SetCash(Player(), 500.0 * stock.sellPrice());
   Center().PlayGame();

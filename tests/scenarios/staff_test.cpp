@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "core/date.h"
 #include "core/number_text.h"
+#include "rules/development/research.h"
 #include "rules/development/staffing.h"
 #include "rules/economy/company_list.h"
 #include "rules/economy/player_packet.h"
@@ -35,7 +37,17 @@ class StaffScenario : public Scenario {
   void Manage(bool isMarket) { Click(kLines + (isMarket ? "sell/sellPanel" : "product/productPanel") + "/manageBtn"); }
 };
 
+// After research, which raises the wages with every new product.
 TEST_F(StaffScenario, ACountThatIsCutToItsLimitShowsInEveryLabelAndIsWhatHappens) {
+  SATManage& research = *Player().SatManage;
+  for (int round = 0; round < 10; ++round) {
+    for (const Technology* tech : research.GetOpenTechs(Com().typeid_())) research.AddUpdata(tech->id);
+    research.RefreshTime(AddDays(Player().GameTime(), 1000));
+    Com().GetMoney(1e6);
+  }
+  game->Wait(350);
+  DismissDialogs();  // Research is an achievement too.
+  ASSERT_NE(Com().GetWagesRatio(), 1);
   const int rooms = Com().GetCanStaffs();
   Com().SetStaffs(rooms - 3 - Com().GetAllStaff());
   const float fee = QuoteHire(Com(), 3).fee;
@@ -45,6 +57,10 @@ TEST_F(StaffScenario, ACountThatIsCutToItsLimitShowsInEveryLabelAndIsWhatHappens
   EXPECT_EQ(game->Text("ManageStaffPanel/Num"), "3");
   EXPECT_EQ(game->Text("ManageStaffPanel/Total"), "中介费用:" + General(fee));
   EXPECT_EQ(game->Text("ManageStaffPanel/info/staffs"), fmt::format("当前:{}\n目标:{}", rooms - 3, rooms));
+  const float wagesAfter = Com().GetWagesRatio() * static_cast<float>(Com().staffs().Wages * rooms);
+  EXPECT_EQ(game->Text("ManageStaffPanel/info/money"),
+            fmt::format("工资:{}/天\n工资:{}/天", ToolExent::ToUnitString(Com().GetAllWage()),
+                        ToolExent::ToUnitString(wagesAfter)));
   Click("ManageStaffPanel/OK");
   EXPECT_EQ(Com().GetAllStaff(), rooms);
   EXPECT_EQ(Com().GetAllMoney(), fundsAfter);
@@ -96,7 +112,9 @@ TEST_F(StaffScenario, AProductSwitchOutlastsCancelButAStaffChangeDoesNot) {
 
   Manage(false);
   const ItemSpec& product = Line(false).product();
-  EXPECT_TRUE(game->Text(kProducts + "[0]/title").starts_with(product.name + "【" + material.name + "x"));
+  EXPECT_TRUE(game->Text(kProducts + "[0]/title")
+                  .starts_with(fmt::format("{}【{}x{}{}", product.name, material.name, product.recipe.front().Num,
+                                           product.recipe.size() > 1 ? " | " : "】")));
   EXPECT_FALSE(game->IsShown(kProducts + "[1]")) << "a material cannot be made";
 }
 
