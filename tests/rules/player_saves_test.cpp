@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/atomic_file.h"
 #include "core/text.h"
 #include "data/paths.h"
 #include "data/save_files.h"
@@ -270,6 +271,31 @@ TEST_F(SavesTest, ATimeBackRestartsTheDayAndBecomesTheOnlySave) {
   EXPECT_EQ(play->GetBankDays(), 0);
   EXPECT_EQ(Read(MainFile()).NowTime->Day, 3);
   EXPECT_EQ(shell.Count("OnTimeBack"), 1);
+}
+
+TEST_F(SavesTest, AJourneyCutShortBeforeItsListIsWrittenLeavesTheOldDaysReadableWithTheirDeliveries) {
+  SkipDays(6);
+  // On the seventh day: two time cards, and a gift bag with a letter, which the settings do not count.
+  ASSERT_TRUE(play->ChargeResult("108", 2));
+  ASSERT_TRUE(play->ChargeResult("111", 1));
+  const auto listBefore = ReadWholeFile(BankFile());
+  const auto settingsBefore = ReadWholeFile(GlobalData::SaveFilePath(FileName::SettingFile));
+  ASSERT_TRUE(play->GotoTenDayLast(2));
+
+  // The program died once the game was written, and before the list and the settings were.
+  ReplaceFile(BankFile(), *listBefore);
+  ReplaceFile(GlobalData::SaveFilePath(FileName::SettingFile), *settingsBefore);
+  Load(RWLocalFile::ReadFileToString(MainFile()).value());
+  EXPECT_EQ(play->GameTime(), Unit::DateOfGameDay(5));
+  EXPECT_EQ(play->GetCollectNum(Unit::timeback), 2);
+  EXPECT_EQ(play->GetBankDays(), 3);
+
+  // The old days still know what was delivered after them.
+  ASSERT_TRUE(play->GotoTenDayLast(3));
+  EXPECT_EQ(play->GameTime(), Unit::DateOfGameDay(2));
+  EXPECT_EQ(play->GetCollectNum(Unit::timeback), 2);
+  EXPECT_EQ(achieves->GetCardNum(Unit::timeback), 2);
+  EXPECT_EQ(play->GetCollectNum(Unit::invitation), 1);
 }
 
 TEST_F(SavesTest, AchievementsStillListenAfterATimeBack) {
