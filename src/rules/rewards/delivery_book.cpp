@@ -1,8 +1,8 @@
 #include "rules/rewards/delivery_book.h"
 
 #include <algorithm>
-#include <cstdint>
 
+#include "core/digest.h"
 #include "core/log.h"
 #include "data/paths.h"
 #include "data/save_files.h"
@@ -18,10 +18,7 @@ std::string FilePath() { return GlobalData::SaveFilePath(FileName::DeliveryFile)
 
 // A text read back from a file may end in a stray character after the closing brace.
 std::string Digest(std::string_view saveText) {
-  saveText = saveText.substr(0, saveText.rfind('}') + 1);
-  uint64_t hash = 14695981039346656037u;  // 64-bit FNV-1a
-  for (const char byte : saveText) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211u;
-  return fmt::format("{:016x}", hash);
+  return fmt::format("{:016x}", Fnv1a64(saveText.substr(0, saveText.rfind('}') + 1)));
 }
 
 }  // namespace
