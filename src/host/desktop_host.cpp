@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/atomic_file.h"
+#include "core/digest.h"
 #include "core/log.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
@@ -29,6 +30,10 @@ json ReadRequest(std::string_view text) {
   if (!request.is_object()) Fail("the request is no JSON object");
   return request;
 }
+
+// The same each time a code is redeemed, so that the game knows a gift that it holds already. It does not show the
+// code, which the game's book of deliveries would keep.
+std::string GiftOrderId(std::string_view code) { return fmt::format("gift-{:016x}", Fnv1a64(code)); }
 
 // A full or read-only disk is no bug, so it is only logged. False when the step failed.
 bool TryFileStep(const Action& step) {
@@ -61,7 +66,7 @@ void DesktopHost::Dispatch(std::string_view method, std::string_view text) {
   } else if (method == "Pay") {
     Pay(text);
   } else if (method == "DeliverNotice") {
-    TryFileStep([&] { ledger_.CloseOrder(ReadRequest(text).value("orderId", "")); });
+    TryFileStep([&] { Confirm(ReadRequest(text).value("orderId", "")); });
   } else if (method == "SupplyOrder") {
     WithLedger([&] { SupplyOrder(); });
   } else if (method == "UseGift") {
@@ -115,12 +120,23 @@ void DesktopHost::UseGift(std::string_view typed) {
   const auto gift = std::ranges::find(codes, typed, &GiftCode::code);
   if (gift == codes.end()) return refuse("没有这个兑换码，请检查后再试。");
 
+  // The code is used up only when the game confirms the gift, as an order is closed, so that a kill in between leaves
+  // the gift saved or the code good. A code that is redeemed again after such a kill only brings the confirmation.
   WithLedger([&] {
-    if (!ledger_.UseCode(gift->code)) return refuse("这个兑换码已经用过了。");
+    const std::string orderId = GiftOrderId(gift->code);
+    if (waitingGifts_.contains(orderId) || ledger_.IsCodeUsed(gift->code)) return refuse("这个兑换码已经用过了。");
+    waitingGifts_.emplace(orderId, gift->code);
     const json package = {{"gift_id", gift->giftId}, {"gift_num", gift->count}};
-    Answer("ExchangeGift", json{{"gift_cfg", json::array({package})}}.dump());
+    Answer("ExchangeGift", json{{"gift_cfg", json::array({package})}, {"order_id", orderId}}.dump());
     cards_.Toast("兑换成功：" + gift->name);
   });
+}
+
+void DesktopHost::Confirm(const std::string& orderId) {
+  const auto gift = waitingGifts_.find(orderId);
+  if (gift == waitingGifts_.end()) return ledger_.CloseOrder(orderId);
+  ledger_.UseCode(gift->second);
+  waitingGifts_.erase(gift);
 }
 
 void DesktopHost::AppendEvent(std::string_view event) const {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "core/event.h"
 #include "host/cards.h"
@@ -32,6 +34,7 @@ class DesktopHost : public NativeHost, private Owner {
   void SupplyOrder();
   void Report(const Ledger::Order& order);
   void UseGift(std::string_view typed);
+  void Confirm(const std::string& orderId);
   void AppendEvent(std::string_view event) const;
 
   void Answer(std::string method, std::string text = {});
@@ -41,6 +44,9 @@ class DesktopHost : public NativeHost, private Owner {
   Receiver receiver_;
   std::string eventsPath_;
   Ledger ledger_;
+  // The codes whose gifts the game has not yet confirmed, by order id. Only memory holds them, so that a kill before
+  // the game has saved its gift leaves the code good.
+  std::map<std::string, std::string> waitingGifts_;
   HostCards cards_;
 };
 

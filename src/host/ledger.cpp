@@ -57,6 +57,8 @@ void Ledger::CloseOrder(std::string_view id) {
 
 std::vector<Ledger::Order> Ledger::OpenOrders() const { return Read().openOrders; }
 
+bool Ledger::IsCodeUsed(std::string_view code) const { return Read().usedCodes.contains(std::string(code)); }
+
 bool Ledger::UseCode(std::string_view code) {
   Book book = Read();
   if (!book.usedCodes.emplace(code).second) return false;

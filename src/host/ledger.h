@@ -21,6 +21,7 @@ class Ledger {
   void CloseOrder(std::string_view id);
   std::vector<Order> OpenOrders() const;
 
+  bool IsCodeUsed(std::string_view code) const;
   // False when the code has been used before.
   bool UseCode(std::string_view code);
 

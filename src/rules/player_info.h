@@ -137,10 +137,10 @@ class PlayerInfo : public BaseInter, public GameState {
   void AdvertFailed();
 
   // Purchases, gifts and what carries over between games (rewards/delivery.cpp).
-  bool ChargeResult(std::string_view id, int num);
   // Delivers a paid order at most once. The first save that works confirms it to the platform.
   bool TakeOrder(std::string_view id, const Payment& payment);
-  bool GetExchangeGifts(std::string_view exchangecode, std::string_view num);
+  // A gift under an order id is delivered and confirmed as a paid order is; one without is delivered each time.
+  bool GetExchangeGifts(std::string_view exchangecode, std::string_view num, std::string_view orderId = {});
   // Enters what was bought or given in the book of deliveries, puts it into the collection and saves. From then on no
   // load, restore or time-back can take it away.
   void Deliver(std::string_view orderId, const Parcel& parcel);
@@ -190,6 +190,8 @@ class PlayerInfo : public BaseInter, public GameState {
   void LookAD();
   // After a time-back, gives back the cards that the settings count and the day returned to did not yet hold.
   void TopUpCountedCards();
+  // Delivers what an order brings unless the book holds the order, and waits for a save to confirm it.
+  bool TakeOrder(const Payment& payment, const std::optional<Parcel>& parcel);
   // A delivery without the save.
   void Receive(std::string_view orderId, const Parcel& parcel);
   void Unpack(const Parcel& parcel);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/digest.h"
+
 namespace jiaye {
 namespace {
 
@@ -25,6 +27,15 @@ TEST(TextTools, CharactersAreCountedAndCutWhole) {
   EXPECT_EQ(ToUtf16("a家🐨\xE5"), u"a家🐨\uFFFD");
   EXPECT_EQ(Trim(" \t家 业\r\n"), "家 业");
   EXPECT_EQ(Trim("  "), "");
+}
+
+// Files hold digests and names made of them, so the digest may never change: these are the published values, and
+// one byte above 127 that must count as unsigned.
+TEST(TextTools, TheDigestIsTheStandardOne) {
+  EXPECT_EQ(Fnv1a64(""), 0xcbf29ce484222325u);
+  EXPECT_EQ(Fnv1a64("a"), 0xaf63dc4c8601ec8cu);
+  EXPECT_EQ(Fnv1a64("foobar"), 0x85944171f73967e8u);
+  EXPECT_EQ(Fnv1a64("家"), 0x1a3a511b667d88d4u);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<Gift> gift = ReadGift(Fuzz::Bytes(data, size));
   if (!gift) return 0;
   const json package = {{"gift_id", gift->id}, {"gift_num", gift->num}};
-  const std::optional<Gift> again = ReadGift(json{{"gift_cfg", json::array({package})}}.dump());
-  Fuzz::Require(again && again->id == gift->id && again->num == gift->num, "a gift reads the same when sent again");
+  json answer = {{"gift_cfg", json::array({package})}};
+  if (!gift->orderId.empty()) answer["order_id"] = gift->orderId;
+  const std::optional<Gift> again = ReadGift(answer.dump());
+  Fuzz::Require(again && again->id == gift->id && again->num == gift->num && again->orderId == gift->orderId,
+                "a gift reads the same when sent again");
   return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::Require(ledger.OpenOrders() == orders, "an order is added to those on record");
 
   ledger.UseCode("GIFT");
-  Fuzz::Require(!ledger.UseCode("GIFT"), "a code that is used stays used");
+  Fuzz::Require(ledger.IsCodeUsed("GIFT") && !ledger.UseCode("GIFT"), "a code that is used stays used");
 
   ledger.CloseOrder(orders.back().id);
   orders.pop_back();

@@ -95,6 +95,8 @@ void WriteHostFiles(const fs::path& seeds) {
   WriteText(seeds / "payment" / "coded", R"({"order_id":7,"cp_product_id":"108","secret_code":"s\u5143"})");
   WriteText(seeds / "gift" / "listed", R"({"gift_cfg":[{"gift_id":"106","gift_num":"2"}]})");
   WriteText(seeds / "gift" / "wrapped", R"({"gift_cfg":"[{\"gift_id\":201,\"gift_num\":1}]"})");
+  WriteText(seeds / "gift" / "ordered",
+            R"({"gift_cfg":[{"gift_id":"106","gift_num":"1"}],"order_id":"gift-3c5bc5d6fcfe5ad0"})");
   WriteText(seeds / "age_answer" / "shown", R"({"b":"true","i":"12"})");
   WriteText(seeds / "age_answer" / "hidden", R"({"b":"false","i":"16"})");
 }

@@ -276,8 +276,8 @@ TEST_F(SavesTest, ATimeBackRestartsTheDayAndBecomesTheOnlySave) {
 TEST_F(SavesTest, AJourneyCutShortBeforeItsListIsWrittenLeavesTheOldDaysReadableWithTheirDeliveries) {
   SkipDays(6);
   // On the seventh day: two time cards, and a gift bag with a letter, which the settings do not count.
-  ASSERT_TRUE(play->ChargeResult("108", 2));
-  ASSERT_TRUE(play->ChargeResult("111", 1));
+  ASSERT_TRUE(play->GetExchangeGifts("108", "2"));
+  ASSERT_TRUE(play->GetExchangeGifts("111", "1"));
   const auto listBefore = ReadWholeFile(BankFile());
   const auto settingsBefore = ReadWholeFile(GlobalData::SaveFilePath(FileName::SettingFile));
   ASSERT_TRUE(play->GotoTenDayLast(2));

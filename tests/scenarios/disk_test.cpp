@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <map>
 
 #include <sys/resource.h>
@@ -10,6 +11,9 @@
 
 namespace jiaye {
 namespace {
+
+// One of the things that the code "开业大吉" gives, and that a game begun by the scenario lacks.
+constexpr std::string_view kGiftItem = "405";
 
 // While it lives, the system takes the first bytes of any file and refuses the rest.
 class FullDisk {
@@ -47,6 +51,7 @@ class DiskScenario : public Scenario {
   }
 
   std::string Today() const { return game->Text("HomeFrame/Head/Broad/Time/Day"); }
+  std::string LedgerFile() const { return folder.Path() / "Host/Ledger.json"; }
 };
 
 TEST_F(DiskScenario, AFullDiskLeavesEveryFileAsItWas) {
@@ -60,15 +65,48 @@ TEST_F(DiskScenario, AFullDiskLeavesEveryFileAsItWas) {
     said = Dialog();
     DismissDialogs();
     Redeem("开业大吉");
-    said += game->Text("Host/Notice/Title");
   }
-  EXPECT_TRUE(said.starts_with("存档失败") && said.ends_with("操作失败")) << said;
+  EXPECT_TRUE(said.starts_with("存档失败")) << said;
   EXPECT_TRUE(AllFiles() == files);
 
-  Choose("知道了");
+  // The gift waits in the game, and its code in the host, until a save holds them.
   PassDays(1);
   Continue();
   EXPECT_EQ(Today(), "5");
+  EXPECT_EQ(Player().GetCollectNum(kGiftItem), 1);
+  Redeem("开业大吉");
+  EXPECT_EQ(game->Text("Host/Notice/Text"), "这个兑换码已经用过了。");
+}
+
+// A redemption is the host's answer, the game's save of the gift, and then the host's note that the code is used. A
+// kill between any two leaves the gift held or the code good, never neither and never both.
+TEST_F(DiskScenario, AKillWhileACodeIsRedeemedLeavesTheGiftOrTheCode) {
+  ContinueFrom();
+  {
+    const FullDisk disk;
+    Redeem("开业大吉");
+    DismissDialogs();
+    Redeem("开业大吉");
+  }
+  EXPECT_EQ(game->Text("Host/Notice/Text"), "这个兑换码已经用过了。") << "a code that waits is not given twice";
+  EXPECT_EQ(Player().GetCollectNum(kGiftItem), 1);
+  Continue();
+  EXPECT_EQ(Player().GetCollectNum(kGiftItem), 0) << "nothing of the gift was saved";
+
+  const std::string ledger = LedgerFile();
+  const std::optional<std::string> before = ReadWholeFile(ledger);
+  Redeem("开业大吉");
+  ASSERT_NE(ReadWholeFile(ledger), before);
+  before ? ReplaceFile(ledger, *before) : (void)std::filesystem::remove(ledger);
+  Continue();
+  EXPECT_EQ(Player().GetCollectNum(kGiftItem), 1) << "the gift was saved, but the code not noted";
+  Redeem("开业大吉");
+  EXPECT_FALSE(game->IsShown("Host/Notice"));
+  EXPECT_EQ(Player().GetCollectNum(kGiftItem), 1);
+
+  Continue();
+  Redeem("开业大吉");
+  EXPECT_EQ(game->Text("Host/Notice/Text"), "这个兑换码已经用过了。");
 }
 
 TEST_F(DiskScenario, ATimeBackOnAFullDiskIsToldAndLeavesTheLastSave) {

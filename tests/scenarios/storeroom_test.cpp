@@ -531,6 +531,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  });
               },
               {{Unit::timeback, 0, 0}}},
+        Story{"a death while a gift code is redeemed",
+              [](DeliveryStory& s) {
+                s.DieAtEveryFile([&] { s.Redeem("雪中送炭"); },
+                                 [&](int) {
+                                   s.Redeem("雪中送炭");  // It is refused once the gift is held.
+                                   EXPECT_EQ(Player().GetCollectNum(Unit::angelmoney), 3);
+                                 });
+              },
+              {{Unit::angelmoney, 3, 3}}},
         Story{"cards of every kind carried over into a new game",
               [](DeliveryStory& s) {
                 for (const char* product : {"103", "106", "107", "108", "109"}) s.Buy(product);

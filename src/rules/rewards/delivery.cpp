@@ -77,37 +77,38 @@ std::optional<Parcel> ProductParcel(std::string_view id, int num) {
   return parcel;
 }
 
-}  // namespace
-
-bool PlayerInfo::ChargeResult(std::string_view id, int num) {
-  std::optional<Parcel> parcel = num < 1 ? std::nullopt : ProductParcel(id, num);
-  if (!parcel) return false;
-  Deliver({}, *parcel);
-  return true;
+// A gift is a package of its own, or so many of a product. Nothing for a row that the table lacks.
+std::optional<Parcel> GiftParcel(std::string_view id, int count) {
+  const XmlData bags(ConfigName::Giftbag);
+  const Row* bag = bags.Find(id);
+  if (!bag || count < 1) return std::nullopt;
+  if ((*bag)[ConfigField::Giftbag::gifts] == kNoList) return ProductParcel(id, count);
+  return BuyGiftsBag(*bag);
 }
 
+}  // namespace
+
 bool PlayerInfo::TakeOrder(std::string_view id, const Payment& payment) {
+  return TakeOrder(payment, ProductParcel(id, 1));
+}
+
+bool PlayerInfo::TakeOrder(const Payment& payment, const std::optional<Parcel>& parcel) {
   // A finished game is never saved again, so the order stays open for the next one.
-  if (IsOver()) return false;
+  if (IsOver() || !parcel) return false;
   // An order that the book holds was delivered in this run or an earlier one, and only its confirmation went astray.
-  if (!achieves.deliveries.HasOrder(payment.orderId)) {
-    std::optional<Parcel> parcel = ProductParcel(id, 1);
-    if (!parcel) return false;
-    Receive(payment.orderId, *parcel);
-  }
+  if (!achieves.deliveries.HasOrder(payment.orderId)) Receive(payment.orderId, *parcel);
   orders_.Enter(payment);
   SaveData();
   return true;
 }
 
-bool PlayerInfo::GetExchangeGifts(std::string_view exchangecode, std::string_view num) {
-  const XmlData bags(ConfigName::Giftbag);
-  const Row* bag = bags.Find(exchangecode);
-  const int count = MyConvert::StringToInt(num);
-  if (!bag || count < 1) return false;
-  if ((*bag)[ConfigField::Giftbag::gifts] == kNoList) return ChargeResult(exchangecode, count);
-  // The code is used up, so the gift cannot wait for the end of the day to be saved.
-  Deliver({}, BuyGiftsBag(*bag));
+bool PlayerInfo::GetExchangeGifts(std::string_view exchangecode, std::string_view num, std::string_view orderId) {
+  const std::optional<Parcel> parcel = GiftParcel(exchangecode, MyConvert::StringToInt(num));
+  // Under an order id, the code stays good until the gift is saved, as a paid order stays open.
+  if (!orderId.empty()) return TakeOrder({.orderId = std::string(orderId)}, parcel);
+  if (!parcel) return false;
+  // Without one, the code is used up already, so the gift cannot wait for the end of the day to be saved.
+  Deliver({}, *parcel);
   return true;
 }
 

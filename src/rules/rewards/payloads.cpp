@@ -46,8 +46,9 @@ std::optional<Gift> ReadGift(std::string_view text) {
 
   const auto id = Member(packages.front(), "gift_id");
   const auto num = Member(packages.front(), "gift_num");
-  if (!id || !num) return std::nullopt;
-  return Gift{*id, *num};
+  const auto orderId = Member(answer, "order_id");
+  if (!id || !num || (answer.contains("order_id") && !orderId)) return std::nullopt;
+  return Gift{*id, *num, orderId.value_or("")};
 }
 
 std::optional<AgeAnswer> ReadAgeAnswer(std::string_view text) {

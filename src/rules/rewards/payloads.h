@@ -16,6 +16,7 @@ struct Payment {
 struct Gift {
   std::string id;  // A row of "Giftbag".
   std::string num;
+  std::string orderId;  // Empty when the platform sent none.
 };
 
 struct AgeAnswer {

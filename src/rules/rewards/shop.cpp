@@ -113,7 +113,7 @@ bool Shop::DeliverOrder(std::string_view payResult) const {
 
 bool Shop::RedeemGift(std::string_view exchangeResult) const {
   const std::optional<Gift> gift = ReadGift(exchangeResult);
-  return gift && play_.GetExchangeGifts(gift->id, gift->num);
+  return gift && play_.GetExchangeGifts(gift->id, gift->num, gift->orderId);
 }
 
 }  // namespace jiaye

@@ -122,8 +122,38 @@ TEST_F(Purchases, AnOrderIsConfirmedByTheFirstSaveThatWorksAndIsNeverDeliveredTw
 TEST_F(Purchases, AFinishedGameLeavesAnOrderToTheNext) {
   ResearchWinningLevel();
   Pay(103);
-  EXPECT_EQ(achieves->GetCardNum("412"), 0);
+  EXPECT_FALSE(Shop(*play).RedeemGift(R"({"gift_cfg":[{"gift_id":104,"gift_num":1}],"order_id":"G"})"));
+  EXPECT_EQ(achieves->GetCardNum("412") + achieves->GetCardNum("413"), 0);
   EXPECT_TRUE(host.calls.empty());
+}
+
+// The code of such a gift stays good until the gift is on disk, so a gift that the platform brings again is one that
+// has been saved already, or one that never was.
+TEST_F(Purchases, AGiftUnderAnOrderIdIsDeliveredOnceAndConfirmedOnceItIsSaved) {
+  for (const auto& [answer, item, held] :
+       {std::tuple(R"({"gift_cfg":[{"gift_id":"201","gift_num":1}],"order_id":"G1"})", "412", 2),
+        std::tuple(R"({"gift_cfg":[{"gift_id":104,"gift_num":3}],"order_id":"G2"})", "413", 3)}) {
+    SCOPED_TRACE(answer);
+    host.calls.clear();
+    const std::string path = GlobalData::SaveFilePath(FileName::SaveFile);
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path + "/obstacle");
+    EXPECT_TRUE(Shop(*play).RedeemGift(answer));
+    EXPECT_EQ(play->GetCollectNum(item), held);
+    EXPECT_TRUE(host.calls.empty());
+
+    std::filesystem::remove_all(path);
+    EXPECT_TRUE(Shop(*play).RedeemGift(answer));
+    EXPECT_EQ(play->GetCollectNum(item), held);
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0].method, "DeliverNotice");
+    EXPECT_NE(host.calls[0].arguments.at(0).find(R"(","secretCode":""})"), std::string::npos);
+
+    Load(SavedGame().value());
+    EXPECT_EQ(play->GetCollectNum(item), held);
+    EXPECT_EQ(achieves->GetCardNum(item), held);
+  }
+  EXPECT_EQ(host.calls[0].arguments.at(0), R"({"orderId":"G2","secretCode":""})");
 }
 
 TEST_F(Purchases, AGiftCodeDeliversItsFirstPackageInEitherSpelling) {
@@ -140,9 +170,10 @@ TEST_F(Purchases, AGiftCodeDeliversItsFirstPackageInEitherSpelling) {
 }
 
 TEST_F(Purchases, ABadGiftChangesNothing) {
-  for (const char* packages : {"[]", "3", R"("[")", "[7]", R"([{"gift_id":103}])", R"([{"gift_id":999,"gift_num":1}])",
-                               R"([{"gift_id":103,"gift_num":-2}])", R"([{"gift_id":201,"gift_num":0}])",
-                               R"([{"gift_id":103,"gift_num":1e40}])"}) {
+  for (const char* packages :
+       {"[]", "3", R"("[")", "[7]", R"([{"gift_id":103}])", R"([{"gift_id":999,"gift_num":1}])",
+        R"([{"gift_id":103,"gift_num":-2}])", R"([{"gift_id":201,"gift_num":0}])",
+        R"([{"gift_id":103,"gift_num":1e40}])", R"([{"gift_id":103,"gift_num":1}],"order_id":[])"}) {
     EXPECT_FALSE(Shop(*play).RedeemGift(fmt::format(R"({{"gift_cfg":{}}})", packages))) << packages;
   }
   EXPECT_FALSE(Shop(*play).RedeemGift("{}"));
