@@ -16,6 +16,7 @@
 #include "engine/widgets.h"
 #include "rules/development/licences.h"
 #include "rules/economy/company_list.h"
+#include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
 #include "rules/rewards/achievements.h"
 #include "rules/rewards/bridge.h"
@@ -340,6 +341,15 @@ class DeliveryStory : public TimeBackVisit {
     std::filesystem::remove_all(before);
   }
 
+  // A journey of a day, with a time card used from the home screen, for a new game whose storeroom is still locked.
+  void GoBackFromHome() {
+    DismissDialogs();
+    Player().UseCollect(Unit::timeback, 1);
+    game->Wait(400);
+    Click("ChangeValuePanel/OK");
+    DismissDialogs();
+  }
+
   void PassDaysUntilTheAuctionOpens() {
     while (!AuctionCalendar::IsOpen(Player().GameTime())) PassDays(1);
   }
@@ -540,15 +550,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  });
               },
               {{Unit::angelmoney, 3, 3}}},
-        Story{"cards of every kind carried over into a new game",
+        Story{"cards of every kind carried over into a new game, and a journey in it",
               [](DeliveryStory& s) {
-                for (const char* product : {"103", "106", "107", "108", "109"}) s.Buy(product);
+                for (const char* product : {"103", "106", "107", "108", "108", "109"}) s.Buy(product);
                 s.Launch();
                 s.Click("StartScene/btnStart");
                 s.Choose("确定");
                 s.StartNewGame("btneasy");
                 s.DismissDialogs();
                 Player().SaveData();
+                EXPECT_EQ(Player().GetCollectNum(Unit::angelmoney), 1);
+                // Past the tutorial, which holds the clock.
+                for (int step = 0; step < 4; ++step) Player().unLockManage->StepGuide();
+                Player().SaveData();
+                s.Continue();
+                s.PassDays(2);
+                // The storeroom of a new game is still locked.
+                s.GoBackFromHome();  // A day back, which gives nothing of the game before a second time.
+                EXPECT_EQ(Player().GameTime(), AddDays(Unit::StartTime, 1));
               },
               {{Unit::NiushiCard, 1, 1},
                {Unit::angelmoney, 1, 1},
