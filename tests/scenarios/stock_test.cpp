@@ -25,6 +25,12 @@ const std::string kGoodNewsCard = "406";
 
 const Stock& FirstStock() { return *Player().stock->GetAllStock().front(); }
 
+Color ColourOf(const std::string& path) {
+  SceneObject* label = FindShown(path);
+  if (!label) throw std::runtime_error(path + " is not shown");
+  return Label(*label).TextColor();
+}
+
 // Rewrites the record of the first stock.
 void ChangeFirstStock(PlayerInfo& play, const std::function<void(StateData::StockData&)>& change) {
   std::vector<StateData::StockData> stocks = play.stock->StockSave();
@@ -192,6 +198,7 @@ TEST_F(StockScenario, TheListTheDetailAndTheChooserQuoteAStockAsTheExchangeDoes)
 // A stock that rises today is red, a holding at a loss green, whatever the other one does.
 TEST_F(StockScenario, TheDayIsColouredByItsRiseAndAHoldingByItsGain) {
   OpenMarket([](PlayerInfo& play) {
+    play.AddCollect(kGoodNewsCard, 1);
     ChangeFirstStock(play, [](auto& stock) {
       stock.SellNum = 12.349f;
       stock.History = {11, 12};
@@ -199,20 +206,24 @@ TEST_F(StockScenario, TheDayIsColouredByItsRiseAndAHoldingByItsGain) {
       stock.HaveNum = 1000;
     });
   });
-  const auto colourOf = [](const std::string& path) {
-    SceneObject* label = FindShown(path);
-    if (!label) throw std::runtime_error(path + " is not shown");
-    return Label(*label).TextColor();
-  };
   for (const char* label : {"/name", "/money", "/up", "/have", "/get"}) {
-    EXPECT_EQ(colourOf(kFirstRow + label), ConfigColor::red) << label;
+    EXPECT_EQ(ColourOf(kFirstRow + label), ConfigColor::red) << label;
   }
   for (const char* total : {"nowMoney", "intoMoney"}) {
-    EXPECT_EQ(colourOf(std::string("StockPanel/StockList/Head/") + total), ConfigColor::greenColor) << total;
+    EXPECT_EQ(ColourOf(std::string("StockPanel/StockList/Head/") + total), ConfigColor::greenColor) << total;
   }
   Click(kFirstRow);
-  EXPECT_EQ(colourOf("StockInfoPanel/data/zhang"), ConfigColor::red);
-  EXPECT_EQ(colourOf("StockInfoPanel/data/yingli"), ConfigColor::greenColor);
+  EXPECT_EQ(ColourOf("StockInfoPanel/data/zhang"), ConfigColor::red);
+  EXPECT_EQ(ColourOf("StockInfoPanel/data/yingli"), ConfigColor::greenColor);
+
+  Click("StockInfoPanel/back");
+  Click("InvestPanel/Bottom/Auctionbtn/usetool");
+  Choose("使用");
+  for (const char* label : {"/type", "/money", "/up", "/tradenum"}) {
+    EXPECT_EQ(ColourOf("chooseStockplanel/Scroll View/Viewport/Content/stock_" + FirstStock().id() + label),
+              ConfigColor::red)
+        << label;
+  }
 }
 
 // The arrows follow the index's change against its last close, and neither shows while it has not moved.
@@ -223,10 +234,11 @@ TEST_F(StockScenario, TheHeadShowsTheIndexAndTheArrowOfItsChange) {
     float close;
     std::string_view ratio;
     bool isUp, isDown;
-  } cases[] = {{index / 1.123456f, "12.34%", true, false},
-               {index, "0.00%", false, false},
-               {index * 1.123456f, "-10.98%", false, true}};
-  for (const auto& [close, ratio, isUp, isDown] : cases) {
+    Color color;
+  } cases[] = {{index / 1.123456f, "12.34%", true, false, ConfigColor::red},
+               {index, "0.00%", false, false, ConfigColor::Black},
+               {index * 1.123456f, "-10.98%", false, true, ConfigColor::greenColor}};
+  for (const auto& [close, ratio, isUp, isDown, color] : cases) {
     SCOPED_TRACE(ratio);
     StateData::StockListData market = Player().stock->StocklistSave();
     market.history = {close};
@@ -237,6 +249,8 @@ TEST_F(StockScenario, TheHeadShowsTheIndexAndTheArrowOfItsChange) {
     EXPECT_EQ(game->Text("StockPanel/StockList/Head/indexNum"), Fixed(index, 2));
     EXPECT_EQ(game->IsShown("StockPanel/StockList/Head/up"), isUp);
     EXPECT_EQ(game->IsShown("StockPanel/StockList/Head/down"), isDown);
+    EXPECT_EQ(ColourOf("StockPanel/StockList/Head/ratio"), color);
+    EXPECT_EQ(ColourOf("StockPanel/StockList/Head/indexNum"), color);
   }
   Click("InvestPanel/Bottom/Back");
   EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/lirui"), "大盘指数: -10.98%");
@@ -296,6 +310,8 @@ TEST_F(StockScenario, TheLabelsOfTheExtremesStandAtTheirPointsAndStepApartOnlyWh
   EXPECT_NEAR(rectOf("dataitem_1").Centre().y, lowPoint, 3) << "on its point";
   const float newLow = draw(50, {60, 110});
   EXPECT_NEAR(rectOf("dataitem_1").Centre().y, newLow, 3) << "a price below every close is the lowest point";
+  const float newHigh = draw(120, {60, 110});
+  EXPECT_NEAR(rectOf("dataitem_0").y + rectOf("dataitem_0").height, newHigh, 3) << "and one above all the highest";
 
   draw(100, {100, 100.5f});
   const Rect high = rectOf("dataitem_0");
