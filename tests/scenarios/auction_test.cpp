@@ -89,6 +89,8 @@ TEST_F(AuctionHouse, ThePlayerWinsOneLotLosesOneAndPassesTheRestWithATreasureAmo
   const std::string opening = ToolExent::ToUnitString(Player().auction->StartPrice(Lot(0)));
   const std::string raised = ToolExent::ToUnitString(Player().auction->PriceAfter(Lot(0), 1));
   EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/info/price"), "起拍价:" + opening);
+  const Collectible& item = Player().auction->GetItem(Lot(0).Id);
+  EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/info/info"), fmt::format("{}\n魅力值:{}", item.desc, item.addcharm));
   EXPECT_EQ(Bubbles(), std::vector{opening});
   EXPECT_EQ(game->Text("AuctionPanel/Auctionbtns/addbtn"), "出价 " + raised);
 

@@ -31,11 +31,15 @@ Color ColourOf(const std::string& path) {
   return Label(*label).TextColor();
 }
 
-// Rewrites the record of the first stock.
-void ChangeFirstStock(PlayerInfo& play, const std::function<void(StateData::StockData&)>& change) {
+// Rewrites the records of the stocks.
+void ChangeStocks(PlayerInfo& play, const std::function<void(std::vector<StateData::StockData>&)>& change) {
   std::vector<StateData::StockData> stocks = play.stock->StockSave();
-  change(stocks.front());
+  change(stocks);
   play.stock = std::make_unique<StockListClass>(play, std::move(stocks), play.stock->StocklistSave());
+}
+
+void ChangeFirstStock(PlayerInfo& play, const std::function<void(StateData::StockData&)>& change) {
+  ChangeStocks(play, [&](auto& stocks) { change(stocks.front()); });
 }
 
 class StockScenario : public Scenario {
@@ -256,6 +260,37 @@ TEST_F(StockScenario, TheHeadShowsTheIndexAndTheArrowOfItsChange) {
   EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/lirui"), "大盘指数: -10.98%");
 }
 
+// The hub adds up what the shares of every stock gained when they were sold, and charts the index.
+TEST_F(StockScenario, TheHubAddsUpTheRealisedGainsAndChartsTheIndex) {
+  ContinueFrom();
+  Center().StopGame();
+  Click("HomeFrame/Buttons/btnInvest");
+  const struct {
+    float first, second;
+    std::string_view text;
+    Color color;
+  } sums[] = {{-1000, -500, "历史盈亏: -1500", ConfigColor::greenColor},
+              {200'000, 50'000, "历史盈亏: 25.00万", ConfigColor::red}};
+  for (const auto& [first, second, text, color] : sums) {
+    ChangeStocks(Player(), [&](auto& stocks) {
+      stocks[0].pastAllgain = first;
+      stocks[1].pastAllgain = second;
+    });
+    Center().RefeshView();
+    game->Wait(50);
+    EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/yingli"), text);
+    EXPECT_EQ(ColourOf(kHub + "BtnStock/uppanel/info/yingli"), color);
+  }
+
+  const SceneObject& chart =
+      Center().GetSceneObject().Find("InvestPanel/Buttons/Scroll View/Viewport/Content/BtnStock/chart");
+  const PriceSeries index = Player().stock->Series();
+  const Vec2 now = ChartScale(index, static_cast<int>(chart.GetNumber("rows")), ChartScale::kUsualWidening)
+                       .PointOf(index.closes.size(), index.current);
+  EXPECT_FLOAT_EQ(chart.Find("red").GetNumber("pointX"), now.x);
+  EXPECT_FLOAT_EQ(chart.Find("red").GetNumber("pointY"), now.y);
+}
+
 // The base of the chart lies on the middle row, and a dashed line runs along every other one.
 TEST_F(StockScenario, TheGuideLinesStandOnTheirRows) {
   OpenMarket();
@@ -272,6 +307,7 @@ TEST_F(StockScenario, TheChartShowsAHugeHoldingAndTheRecordsOfAllTime) {
   ChangeFirstStock(Player(), [](auto& stock) {
     stock.HaveNum = 30'000'000;
     stock.SellNum = 100;
+    stock.conterPrice = 100;
     stock.History = {90, 110};
     stock.pastMinPrice = 5;
     stock.pastMaxPrice = 500;
@@ -280,6 +316,9 @@ TEST_F(StockScenario, TheChartShowsAHugeHoldingAndTheRecordsOfAllTime) {
   EXPECT_EQ(game->Text("StockInfoPanel/info/Get"), "总价值:30.00亿");
   EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_0"), "500.00");
   EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_1"), "5.00");
+  // Above the base the highest point is red, and below it the lowest green.
+  EXPECT_EQ(ColourOf("StockInfoPanel/chart/dataitem_0"), ConfigColor::red);
+  EXPECT_EQ(ColourOf("StockInfoPanel/chart/dataitem_1"), ConfigColor::greenColor);
 
   ChangeFirstStock(Player(), [](auto& stock) { stock.History = {100}; });
   Center().RefeshView();
