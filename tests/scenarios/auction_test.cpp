@@ -66,24 +66,42 @@ class AuctionHouse : public Scenario {
   std::string Fate(int lot) const {
     return game->Text(fmt::format("AuctionPanel/AuctionView/AuctionItem[{}]/state", lot));
   }
+  // The bids in the rivals' speech bubbles.
+  std::vector<std::string> Bubbles() const {
+    std::vector<std::string> bids;
+    for (const StateData::AuctionNpcData& rival : Player().auction->Data().NpcItems) {
+      const std::string bubble = fmt::format("AuctionPanel/Npcs/npc_{}/talk", rival.typeid_);
+      if (game->IsShown(bubble)) bids.push_back(game->Text(bubble + "/Text"));
+    }
+    return bids;
+  }
 };
 
 TEST_F(AuctionHouse, ThePlayerWinsOneLotLosesOneAndPassesTheRestWithATreasureAmongThem) {
   EnterOn(2, kFortune, [](PlayerInfo& play) { play.achieves.SetIsBuyTreasurecard(true); });
+  EXPECT_EQ(game->Text("AuctionPanel/Image/info"), AuctionCalendar::SaleDates(Player().GameTime()));
   EXPECT_EQ(game->Text("AuctionPanel/dec"), "\n拍卖中途离场将视为放弃本次拍卖");
   EXPECT_EQ(game->Text("AuctionPanel/Npcs/npc_2/state/think"), "等待中");
   Click("AuctionPanel/btnStart");
   EXPECT_EQ(Fate(0), "竞拍中");
   EXPECT_EQ(Fate(5), "等待中");
+  // A rival holds the starting price, and the bid button names the price that a bid makes.
+  const std::string opening = ToolExent::ToUnitString(Player().auction->StartPrice(Lot(0)));
+  const std::string raised = ToolExent::ToUnitString(Player().auction->PriceAfter(Lot(0), 1));
+  EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/info/price"), "起拍价:" + opening);
+  const Collectible& item = Player().auction->GetItem(Lot(0).Id);
+  EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/info/info"), fmt::format("{}\n魅力值:{}", item.desc, item.addcharm));
+  EXPECT_EQ(Bubbles(), std::vector{opening});
+  EXPECT_EQ(game->Text("AuctionPanel/Auctionbtns/addbtn"), "出价 " + raised);
 
   game->Click("AuctionPanel/Auctionbtns/addbtn");
   EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/state"), "已出价");
   const SceneObject& bid = Center().GetSceneObject().Find("InvestPanel/AuctionPanel/Auctionbtns/addbtn");
   EXPECT_EQ(game->Text("AuctionPanel/Auctionbtns/addbtn"), "暂时领先");
   EXPECT_FALSE(bid.GetNumber("interactable"));
-  EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/nowprice"),
-            "当前价:" + ToolExent::ToUnitString(Player().auction->PriceAfter(Lot(0), 1)));
+  EXPECT_EQ(game->Text("AuctionPanel/AuctionInfo/price/nowprice"), "当前价:" + raised);
   EXPECT_EQ(game->Text("AuctionPanel/Npcs/npc_0/state/think"), "思考中");
+  EXPECT_EQ(Bubbles(), std::vector<std::string>{});
   SitThrough(0, true);
   EXPECT_EQ(Fate(0), "已拍到");
   EXPECT_EQ(Player().GetCollectNum(Lot(0).Id), 1);

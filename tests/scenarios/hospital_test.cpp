@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "core/number_text.h"
 #include "data/unit.h"
 #include "data/xml_data.h"
+#include "rules/day_cycle.h"
 #include "rules/economy/company_list.h"
 #include "rules/economy/player_packet.h"
 #include "scenarios/scenario.h"
@@ -46,7 +49,19 @@ class HospitalScenario : public Scenario {
 };
 
 TEST_F(HospitalScenario, MedicineAndThenSurgeryHelpTheFatherAndGoOnTheBill) {
-  VisitFrom([](PlayerInfo& play) { SetIllness(play, IllnessState::Worsened, play.hospital->MaxHp() / 2); });
+  VisitFrom([](PlayerInfo& play) {
+    SetIllness(play, IllnessState::Worsened, play.hospital->MaxHp() / 2);
+    EditHospital(play, [](auto& data) { data.HosMedcine = 4; });
+  });
+  // On the discount days of the adverts, the page asks what the treatments will cost: a fifth off, rounded up.
+  Player().day->fubaoDays = Player().day->fuliDays = 100;
+  Center().RefeshView();
+  const float medicine = std::ceil(Hospital().bills().medMoney() * 0.8f);
+  const float surgery = std::ceil(Hospital().bills().opMoney() * 0.8f);
+  EXPECT_EQ(game->Text("HospitalPanel/operationPanel/medcine"),
+            "费用:" + ToUnitString(medicine) + "/次\n(立即控制病情恶化，药效正常)");
+  EXPECT_TRUE(
+      game->Text("HospitalPanel/operationPanel/operation").starts_with("费用:" + ToUnitString(surgery) + "/次"));
   const int hp = Hospital().hosHp();
   EXPECT_EQ(Info("Progress/hpB"), fmt::format("{}(-2)/{}", hp, Hospital().MaxHp()));
   EXPECT_TRUE(Info("state").ends_with("(每日生命状态降低2点)"));
@@ -57,20 +72,20 @@ TEST_F(HospitalScenario, MedicineAndThenSurgeryHelpTheFatherAndGoOnTheBill) {
   Click("HospitalPanel/operationPanel/BtnMedcine");
   DismissDialogs();
   EXPECT_EQ(Hospital().State(), IllnessState::Stable);
-  EXPECT_EQ(Info("medMoney"), ToUnitString(Hospital().bills().medMoney()) + "(共1次)");
+  EXPECT_EQ(Info("medMoney"), ToUnitString(medicine) + "(共1次)");
 
   Click("HospitalPanel/operationPanel/BtnOperation");
   DismissDialogs();
   EXPECT_EQ(Hospital().State(), IllnessState::InSurgery);
   EXPECT_EQ(Info("state"), Hospital().StateDescription());
-  EXPECT_EQ(Info("Money"),
-            ToUnitString(Hospital().bills().medMoney() + Hospital().bills().opMoney()) + "(考拉70年1月账单)");
+  EXPECT_EQ(Info("opMoney"), ToUnitString(surgery) + "(共1次)");
+  EXPECT_EQ(Info("Money"), ToUnitString(medicine + surgery) + "(考拉70年1月账单)");
 
   const int days = XmlData(ConfigName::Hosstatus)["2"].Int("value");
   PassQuietDays(days);
   EXPECT_GT(Hospital().hosHp(), hp);
   EXPECT_TRUE(Info("Progress/Image/hpW").starts_with(std::to_string(Hospital().hosHp()) + "("));
-  EXPECT_TRUE(Info("deMoney").ends_with(fmt::format("(共{}天)", days)));
+  EXPECT_EQ(Info("deMoney"), fmt::format("{}(共{}天)", ToUnitString(Hospital().bills().deMoney() * days), days));
 }
 
 TEST_F(HospitalScenario, AnUnpaidBillStopsTheTreatmentsUntilMoneyIsBroughtFromACompany) {
@@ -100,10 +115,22 @@ TEST_F(HospitalScenario, AnUnpaidBillStopsTheTreatmentsUntilMoneyIsBroughtFromAC
 }
 
 TEST_F(HospitalScenario, AnUpgradeCountsDownInTheOpenPopupAndThenOffersTheNextLevel) {
-  VisitFrom([](PlayerInfo& play) { play.GetMoney(1e7); });
+  VisitFrom([](PlayerInfo& play) {
+    play.GetMoney(1e7);
+    EditHospital(play, [](auto& data) { data.SkillItem[0].Lv = 4; });
+  });
   EXPECT_EQ(Info("Progress/hpB"), fmt::format("{0}/{0}", Hospital().MaxHp())) << "nothing is lost during the grace";
   Click("HospitalPanel/techMedicineBtn");
   EXPECT_FALSE(game->IsShown("HospitalPanel/techMedicinePanel/Content/item (3)"));
+  // The charm that an upgrade asks for rises by a step every five levels.
+  const HospitalTechnologies& technologies = Hospital().technologies();
+  const std::tuple<int, std::string_view, int> charms[] = {
+      {0, "101", DefaultValue(ConfigField::DefaultValue::hospital_meili).Int()}, {1, "102", 0}};
+  for (const auto& [item, id, charm] : charms) {
+    EXPECT_EQ(game->Text(fmt::format("HospitalPanel/techMedicinePanel/Content/item ({})/info", item)),
+              fmt::format("{}\n花费:{}\n魅力值需求:{}", technologies.Describe(id).desc,
+                          ToUnitString(technologies.GetDataById(id).Money), charm));
+  }
 
   const std::string row = "HospitalPanel/techMedicinePanel/Content/item (1)/";
   const int days = Hospital().technologies().Describe(HospitalTechnologies::kSurgery).days;
@@ -142,17 +169,23 @@ TEST_F(HospitalScenario, RobotResearchOpensOnItsDayAndRunsOneLevelAtATime) {
     EditRobots(play, [](auto& data) { data.Skill[2].Lv = Unit::GameEndLv; });
   });
   const std::string score = game->Text("HospitalPanel/techRobatBtn/curScoreText");
+  EXPECT_EQ(score, "当前分数:" + Fixed(Player().robotManage->GetplayerData().Grade, 0));
   EXPECT_TRUE(status().starts_with("实验室空闲"));
   const auto row = [](int index, std::string_view part) {
     return fmt::format("RobotTechPanel/Scroll View/Viewport/Content/StockItem[{}]/{}", index, part);
   };
   Click("HospitalPanel/techRobatBtn");
+  const RobotResearch& research = Player().robotManage->research();
   EXPECT_EQ(game->Text(row(2, "lastTime")), "已满级");
   EXPECT_FALSE(game->IsShown(row(2, "Button")));
+  EXPECT_EQ(game->Text(row(2, "info")), research.Describe("3").desc) << "nothing is left to pay or wait for";
   Click("RobotTechPanel/Toggle");
   EXPECT_FALSE(Player().setting.HouseAttention) << "the toggle has to start from the stored switch";
 
-  const int days = Player().robotManage->research().Describe("2").days;
+  const int days = research.Describe("2").days;
+  EXPECT_TRUE(
+      game->Text(row(1, "info"))
+          .ends_with(fmt::format("\n研究费用:{}\n研究耗时:{}天", ToUnitString(research.Skills()[1].Money), days)));
   Click(row(1, "Button"));
   EXPECT_EQ(game->Text(row(1, "lastTime")), fmt::format("剩余{}天", days));
   EXPECT_TRUE(status().ends_with(fmt::format("研究中，剩余{}天", days)));

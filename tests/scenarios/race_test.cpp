@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "rules/economy/company_list.h"
 #include "scenarios/scenario.h"
 #include "scenarios/venture_states.h"
@@ -36,6 +37,9 @@ class RaceScenario : public Scenario {
 
   std::string Text(const std::string& path) const { return game->Text("RobotRacePanel/" + path); }
   std::string Prize() const { return game->Text("InvestPanel/Bottom/Robotbtn/btns/reward/Text"); }
+  std::string Hub(const std::string& path) const {
+    return game->Text("InvestPanel/Buttons/Scroll View/Viewport/Content/BtnHorse/uppanel/data/" + path);
+  }
 
   // What one of the two buttons of the bottom bar says.
   std::string AskAbout(const std::string& stake) {
@@ -50,8 +54,10 @@ class RaceScenario : public Scenario {
 
 TEST_F(RaceScenario, AWinIsUnveiledFromTheThirdPlaceUpAndOnlyOnce) {
   OpenRegistration(kUnbeatable);
+  EXPECT_EQ(Text("Title"), "第1期");
   EXPECT_EQ(Text("info"), "无上期信息");
   EXPECT_EQ(Text("HouseGrid/ClickJoin/money"), "点击报名");
+  EXPECT_EQ(Text("HouseGrid/ClickJoin/odds"), fmt::format("费用:{}", Race().applyMoney()));
   const double cash = Player().flowMoney();
   Click("RobotRacePanel/HouseGrid/ClickJoin");
   Click("InvestPanel/ChangeSllot/Scroll View/Viewport/Content/item[1]");
@@ -64,6 +70,7 @@ TEST_F(RaceScenario, AWinIsUnveiledFromTheThirdPlaceUpAndOnlyOnce) {
   EXPECT_EQ(AskAbout("xiaoshou"), "赢得比赛后，" + company + "将会获得更多的关注度。");
 
   LeaveRace();
+  EXPECT_EQ(Hub("last"), "无上届信息");
   PassDays(2);
   DismissDialogs();
   OpenRace();
@@ -84,11 +91,24 @@ TEST_F(RaceScenario, AWinIsUnveiledFromTheThirdPlaceUpAndOnlyOnce) {
   EXPECT_EQ(Prize(), gift);
   EXPECT_EQ(AskAbout("reward"), "恭喜您已获得奖励\n" + gift);
   EXPECT_EQ(AskAbout("xiaoshou"), fmt::format("{}所有产品销量增加{}%", company, Race().GetAddition("2")));
-  EXPECT_TRUE(Text("info").starts_with("冠军:玩家("));
   EXPECT_TRUE(
       Text("Result").ends_with(fmt::format("当前效果:{}所有产品销量增加{}%", company, Race().GetAddition("2"))));
 
+  // Every lane shows its place and whole score, and only those off the podium are dimmed.
+  const auto grade = [](int place) { return Fixed(Race().OnPodium(place)->histryGrade, 0); };
+  EXPECT_EQ(Text("info"), fmt::format("冠军:玩家({}分)\n亚军:{}({}分)\n季军:{}({}分)", grade(0),
+                                      Race().OnPodium(1)->Name, grade(1), Race().OnPodium(2)->Name, grade(2)));
+  for (const Robots::Robot& robot : Race().RaceData().NpcRobot) {
+    const std::string lane = fmt::format("HouseGrid/lane{}/", Robots::LaneOf(robot));
+    SCOPED_TRACE(lane);
+    EXPECT_EQ(Text(lane + "odds"), std::to_string(robot.Rank + 1));
+    EXPECT_EQ(Text(lane + "money"), Fixed(robot.histryGrade, 0));
+    EXPECT_EQ(game->IsShown("RobotRacePanel/" + lane + "mask"), robot.Rank >= 3);
+  }
+
   LeaveRace();
+  EXPECT_EQ(Hub("now"), fmt::format("当前分数:{}分", Fixed(Race().GetplayerData().Grade, 0)));
+  EXPECT_EQ(Hub("last"), fmt::format("上届冠军:{}分", grade(0)));
   OpenRace();
   EXPECT_EQ(Text("HouseGrid/lane9/odds"), "1");
   game->Wait(kRevealMilliseconds);
@@ -196,6 +216,7 @@ TEST_F(RaceScenario, WithoutAnEntryTheResultsStandAtOnceAndAnOpenPickerTakesNoFe
   EXPECT_EQ(Text(fmt::format("HouseGrid/lane{}/odds", Robots::LaneOf(*Race().OnPodium(0)))), "1");
   EXPECT_TRUE(Text("Result").ends_with("当前效果:无"));
   EXPECT_EQ(Text("HouseGrid/ClickJoin/money"), "报名\n已截止");
+  EXPECT_FALSE(game->IsShown("RobotRacePanel/HouseGrid/ClickJoin/odds")) << "no fee is asked";
   Click("RobotRacePanel/HouseGrid/ClickJoin");
   EXPECT_FALSE(game->IsShown("BuildChangeSllot"));
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "core/number_text.h"
@@ -19,8 +20,11 @@ class SandboxScenario : public Scenario {
     game = std::make_unique<Driver>(Driver::Options{.dataFolder = folder.Path(), .isSandbox = true});
   }
 
+  // Types in place of what the field holds, and presses the button.
   void Enter(const std::string& field, std::string_view text, std::string_view button) {
     game->Click(field);
+    game->Key("End");
+    for (size_t held = game->Text(field).size(); held > 0; --held) game->Key("Backspace");
     game->Type(text);
     Click(button);
   }
@@ -32,18 +36,21 @@ class SandboxScenario : public Scenario {
 
   std::string Today() const { return game->Text("DemoInvestPanel/date"); }
 
+  Rect RectOf(const std::string& path) const { return game->Tree(path).front().rect; }
+
   // How far a chart's marker is from its middle line, in pixels.
   float MarkerHeight(const std::string& chart) const {
-    const auto middleOf = [&](const std::string& path) { return game->Tree(path).front().rect.Centre().y; };
-    return std::abs(middleOf(chart + "/red") - middleOf(chart + "/zhong"));
+    return std::abs(RectOf(chart + "/red").Centre().y - RectOf(chart + "/zhong").Centre().y);
   }
 };
 
 TEST_F(SandboxScenario, TheSpeedButtonsSetTheLengthOfADay) {
   game->Click("Bottom/Btnjian");
   EXPECT_EQ(Market().oneday(), 10);
+  EXPECT_EQ(game->Text("Bottom/speed"), "1倍速");
   for (int press = 0; press < 12; ++press) game->Click("Bottom/Btnjia");
   EXPECT_EQ(Market().oneday(), 1);
+  EXPECT_EQ(game->Text("Bottom/speed"), "10倍速");
   game->Wait(3300);
   EXPECT_EQ(Today(), "1年1月4日");
   EXPECT_EQ(game->Text("Buttons/BtnStock/info/allnum"), Fixed(Market().GetIndexNum(), 2));
@@ -87,6 +94,10 @@ TEST_F(SandboxScenario, AJumpOutOfTheCalendarIsExplainedAndAnotherFillsTheCharts
   const std::span<const float> closes = Market().GetAllStock().front()->history();
   EXPECT_EQ(closes.size(), 365u);
   EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_0"), PriceText(std::ranges::max(closes)));
+  EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_1"), PriceText(std::ranges::min(closes)));
+  // The chart spreads over the days of the jump, so today's price stands just after the last of them.
+  const Rect chart = RectOf("StockInfoPanel/chart");
+  EXPECT_NEAR((RectOf("StockInfoPanel/chart/red").Centre().x - chart.x) / chart.width, 0.9 / 365 * 366, 0.01);
   EXPECT_EQ(game->Text("StockInfoPanel/info/Now"),
             "交易量" + std::to_string(Market().GetAllStock().front()->Dailynum()));
 }
@@ -109,6 +120,33 @@ TEST_F(SandboxScenario, EachWideningFlattensItsOwnChart) {
   EXPECT_EQ(heights(), std::pair(false, true));
   Enter("Buttons/stock", "9000", "Buttons/BtnXiangqing");
   EXPECT_EQ(heights(), std::pair(false, false));
+
+  // A widening of 50 spans half the base either way, and 20 days of trading stay inside that.
+  Enter("Buttons/dapan", "50", "Buttons/Btndapan");
+  const PriceSeries index = Market().Series();
+  EXPECT_NEAR(MarkerHeight("Buttons/BtnStock/chart"),
+              RectOf("Buttons/BtnStock/chart").height * std::abs(index.current - index.base) / (1.1f * index.base), 1);
+}
+
+// The labels mark the highest and the lowest close, and today's price, up or down, moves only the marker.
+TEST_F(SandboxScenario, TheLabelsOfTheDetailMarkTheClosesAlone) {
+  Jump("day", "1");
+  Click("Buttons/BtnStock");
+  game->Wait(500);
+  std::set<bool> rises;
+  for (size_t row = 0; row < Market().GetAllStock().size(); ++row) {
+    const Stock& stock = *Market().GetAllStock()[row];
+    ASSERT_EQ(stock.history().size(), 1u);
+    const float close = stock.history().back();
+    if (stock.sellPrice() == close) continue;
+    SCOPED_TRACE(stock.name());
+    rises.insert(stock.sellPrice() > close);
+    Click(kRows + "[" + std::to_string(row) + "]");
+    EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_1"), PriceText(close));
+    EXPECT_FALSE(game->IsShown("StockInfoPanel/chart/dataitem_0"));
+    Click("StockInfoPanel/back");
+  }
+  EXPECT_EQ(rises.size(), 2u) << "a price that rose and one that fell";
 }
 
 }  // namespace

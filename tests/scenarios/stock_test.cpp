@@ -25,11 +25,21 @@ const std::string kGoodNewsCard = "406";
 
 const Stock& FirstStock() { return *Player().stock->GetAllStock().front(); }
 
-// Rewrites the record of the first stock.
-void ChangeFirstStock(PlayerInfo& play, const std::function<void(StateData::StockData&)>& change) {
+Color ColourOf(const std::string& path) {
+  SceneObject* label = FindShown(path);
+  if (!label) throw std::runtime_error(path + " is not shown");
+  return Label(*label).TextColor();
+}
+
+// Rewrites the records of the stocks.
+void ChangeStocks(PlayerInfo& play, const std::function<void(std::vector<StateData::StockData>&)>& change) {
   std::vector<StateData::StockData> stocks = play.stock->StockSave();
-  change(stocks.front());
+  change(stocks);
   play.stock = std::make_unique<StockListClass>(play, std::move(stocks), play.stock->StocklistSave());
+}
+
+void ChangeFirstStock(PlayerInfo& play, const std::function<void(StateData::StockData&)>& change) {
+  ChangeStocks(play, [&](auto& stocks) { change(stocks.front()); });
 }
 
 class StockScenario : public Scenario {
@@ -192,6 +202,7 @@ TEST_F(StockScenario, TheListTheDetailAndTheChooserQuoteAStockAsTheExchangeDoes)
 // A stock that rises today is red, a holding at a loss green, whatever the other one does.
 TEST_F(StockScenario, TheDayIsColouredByItsRiseAndAHoldingByItsGain) {
   OpenMarket([](PlayerInfo& play) {
+    play.AddCollect(kGoodNewsCard, 1);
     ChangeFirstStock(play, [](auto& stock) {
       stock.SellNum = 12.349f;
       stock.History = {11, 12};
@@ -199,20 +210,24 @@ TEST_F(StockScenario, TheDayIsColouredByItsRiseAndAHoldingByItsGain) {
       stock.HaveNum = 1000;
     });
   });
-  const auto colourOf = [](const std::string& path) {
-    SceneObject* label = FindShown(path);
-    if (!label) throw std::runtime_error(path + " is not shown");
-    return Label(*label).TextColor();
-  };
   for (const char* label : {"/name", "/money", "/up", "/have", "/get"}) {
-    EXPECT_EQ(colourOf(kFirstRow + label), ConfigColor::red) << label;
+    EXPECT_EQ(ColourOf(kFirstRow + label), ConfigColor::red) << label;
   }
   for (const char* total : {"nowMoney", "intoMoney"}) {
-    EXPECT_EQ(colourOf(std::string("StockPanel/StockList/Head/") + total), ConfigColor::greenColor) << total;
+    EXPECT_EQ(ColourOf(std::string("StockPanel/StockList/Head/") + total), ConfigColor::greenColor) << total;
   }
   Click(kFirstRow);
-  EXPECT_EQ(colourOf("StockInfoPanel/data/zhang"), ConfigColor::red);
-  EXPECT_EQ(colourOf("StockInfoPanel/data/yingli"), ConfigColor::greenColor);
+  EXPECT_EQ(ColourOf("StockInfoPanel/data/zhang"), ConfigColor::red);
+  EXPECT_EQ(ColourOf("StockInfoPanel/data/yingli"), ConfigColor::greenColor);
+
+  Click("StockInfoPanel/back");
+  Click("InvestPanel/Bottom/Auctionbtn/usetool");
+  Choose("使用");
+  for (const char* label : {"/type", "/money", "/up", "/tradenum"}) {
+    EXPECT_EQ(ColourOf("chooseStockplanel/Scroll View/Viewport/Content/stock_" + FirstStock().id() + label),
+              ConfigColor::red)
+        << label;
+  }
 }
 
 // The arrows follow the index's change against its last close, and neither shows while it has not moved.
@@ -223,10 +238,11 @@ TEST_F(StockScenario, TheHeadShowsTheIndexAndTheArrowOfItsChange) {
     float close;
     std::string_view ratio;
     bool isUp, isDown;
-  } cases[] = {{index / 1.123456f, "12.34%", true, false},
-               {index, "0.00%", false, false},
-               {index * 1.123456f, "-10.98%", false, true}};
-  for (const auto& [close, ratio, isUp, isDown] : cases) {
+    Color color;
+  } cases[] = {{index / 1.123456f, "12.34%", true, false, ConfigColor::red},
+               {index, "0.00%", false, false, ConfigColor::Black},
+               {index * 1.123456f, "-10.98%", false, true, ConfigColor::greenColor}};
+  for (const auto& [close, ratio, isUp, isDown, color] : cases) {
     SCOPED_TRACE(ratio);
     StateData::StockListData market = Player().stock->StocklistSave();
     market.history = {close};
@@ -237,9 +253,42 @@ TEST_F(StockScenario, TheHeadShowsTheIndexAndTheArrowOfItsChange) {
     EXPECT_EQ(game->Text("StockPanel/StockList/Head/indexNum"), Fixed(index, 2));
     EXPECT_EQ(game->IsShown("StockPanel/StockList/Head/up"), isUp);
     EXPECT_EQ(game->IsShown("StockPanel/StockList/Head/down"), isDown);
+    EXPECT_EQ(ColourOf("StockPanel/StockList/Head/ratio"), color);
+    EXPECT_EQ(ColourOf("StockPanel/StockList/Head/indexNum"), color);
   }
   Click("InvestPanel/Bottom/Back");
   EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/lirui"), "大盘指数: -10.98%");
+}
+
+// The hub adds up what the shares of every stock gained when they were sold, and charts the index.
+TEST_F(StockScenario, TheHubAddsUpTheRealisedGainsAndChartsTheIndex) {
+  ContinueFrom();
+  Center().StopGame();
+  Click("HomeFrame/Buttons/btnInvest");
+  const struct {
+    float first, second;
+    std::string_view text;
+    Color color;
+  } sums[] = {{-1000, -500, "历史盈亏: -1500", ConfigColor::greenColor},
+              {200'000, 50'000, "历史盈亏: 25.00万", ConfigColor::red}};
+  for (const auto& [first, second, text, color] : sums) {
+    ChangeStocks(Player(), [&](auto& stocks) {
+      stocks[0].pastAllgain = first;
+      stocks[1].pastAllgain = second;
+    });
+    Center().RefeshView();
+    game->Wait(50);
+    EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/yingli"), text);
+    EXPECT_EQ(ColourOf(kHub + "BtnStock/uppanel/info/yingli"), color);
+  }
+
+  const SceneObject& chart =
+      Center().GetSceneObject().Find("InvestPanel/Buttons/Scroll View/Viewport/Content/BtnStock/chart");
+  const PriceSeries index = Player().stock->Series();
+  const Vec2 now = ChartScale(index, static_cast<int>(chart.GetNumber("rows")), ChartScale::kUsualWidening)
+                       .PointOf(index.closes.size(), index.current);
+  EXPECT_FLOAT_EQ(chart.Find("red").GetNumber("pointX"), now.x);
+  EXPECT_FLOAT_EQ(chart.Find("red").GetNumber("pointY"), now.y);
 }
 
 // The base of the chart lies on the middle row, and a dashed line runs along every other one.
@@ -258,6 +307,7 @@ TEST_F(StockScenario, TheChartShowsAHugeHoldingAndTheRecordsOfAllTime) {
   ChangeFirstStock(Player(), [](auto& stock) {
     stock.HaveNum = 30'000'000;
     stock.SellNum = 100;
+    stock.conterPrice = 100;
     stock.History = {90, 110};
     stock.pastMinPrice = 5;
     stock.pastMaxPrice = 500;
@@ -266,6 +316,9 @@ TEST_F(StockScenario, TheChartShowsAHugeHoldingAndTheRecordsOfAllTime) {
   EXPECT_EQ(game->Text("StockInfoPanel/info/Get"), "总价值:30.00亿");
   EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_0"), "500.00");
   EXPECT_EQ(game->Text("StockInfoPanel/chart/dataitem_1"), "5.00");
+  // Above the base the highest point is red, and below it the lowest green.
+  EXPECT_EQ(ColourOf("StockInfoPanel/chart/dataitem_0"), ConfigColor::red);
+  EXPECT_EQ(ColourOf("StockInfoPanel/chart/dataitem_1"), ConfigColor::greenColor);
 
   ChangeFirstStock(Player(), [](auto& stock) { stock.History = {100}; });
   Center().RefeshView();
@@ -296,6 +349,8 @@ TEST_F(StockScenario, TheLabelsOfTheExtremesStandAtTheirPointsAndStepApartOnlyWh
   EXPECT_NEAR(rectOf("dataitem_1").Centre().y, lowPoint, 3) << "on its point";
   const float newLow = draw(50, {60, 110});
   EXPECT_NEAR(rectOf("dataitem_1").Centre().y, newLow, 3) << "a price below every close is the lowest point";
+  const float newHigh = draw(120, {60, 110});
+  EXPECT_NEAR(rectOf("dataitem_0").y + rectOf("dataitem_0").height, newHigh, 3) << "and one above all the highest";
 
   draw(100, {100, 100.5f});
   const Rect high = rectOf("dataitem_0");
