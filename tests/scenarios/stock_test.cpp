@@ -271,15 +271,15 @@ TEST_F(StockScenario, TheHubAddsUpTheRealisedGainsAndChartsTheIndex) {
     Color color;
   } sums[] = {{-1000, -500, "历史盈亏: -1500", ConfigColor::greenColor},
               {200'000, 50'000, "历史盈亏: 25.00万", ConfigColor::red}};
-  for (const auto& [first, second, text, color] : sums) {
+  for (const auto& sum : sums) {
     ChangeStocks(Player(), [&](auto& stocks) {
-      stocks[0].pastAllgain = first;
-      stocks[1].pastAllgain = second;
+      stocks[0].pastAllgain = sum.first;
+      stocks[1].pastAllgain = sum.second;
     });
     Center().RefeshView();
     game->Wait(50);
-    EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/yingli"), text);
-    EXPECT_EQ(ColourOf(kHub + "BtnStock/uppanel/info/yingli"), color);
+    EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/yingli"), sum.text);
+    EXPECT_EQ(ColourOf(kHub + "BtnStock/uppanel/info/yingli"), sum.color);
   }
 
   const SceneObject& chart =

@@ -196,7 +196,7 @@ class TimeBackVisit : public StoreroomVisit {
     OpenStoreroom();
     Use(Unit::timeback);
     Click("ChangeValuePanel/Minus10");
-    const std::string fewest = game->Text("ChangeValuePanel/Num");
+    std::string fewest = game->Text("ChangeValuePanel/Num");
     Click("ChangeValuePanel/Cancel");
     return fewest;
   }
