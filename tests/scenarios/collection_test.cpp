@@ -32,11 +32,12 @@ TEST_F(CollectionPage, ItsStoreroomBoxFollowsWhatArrives) {
   EXPECT_FALSE(game->IsShown(Box("BtnStoreroom/without")));
   // What arrives while another page is shown is there when the player comes back.
   Click("HomeFrame/Buttons/btnBar");
+  Player().time = *MakeDate(1970, 3, 5);
   Player().AddCollect("101", 2);
   Click("HomeFrame/Buttons/btnStoreroom");
   EXPECT_EQ(game->Text(Box("BtnStoreroom/uppanel/info")), fmt::format("提供的魅力值: {}", Player().GetCharm()));
   EXPECT_EQ(game->Text(Box("BtnStoreroom/infopanel/info (0)/name")), "藏品:" + Player().auction->GetItem("102").name);
-  EXPECT_EQ(game->Text(Box("BtnStoreroom/infopanel/info (1)/time")), "考拉70/1/1");
+  EXPECT_EQ(game->Text(Box("BtnStoreroom/infopanel/info (1)/time")), "考拉70/3/5");
   EXPECT_FALSE(game->IsShown(Box("BtnStoreroom/infopanel/info (2)")));
 }
 
@@ -70,6 +71,7 @@ TEST_F(CollectionPage, AchievementsCompleteAndAreListedByChain) {
   const auto step = [](const Achievement& earlier) { return earlier.name + std::to_string(earlier.score); };
   Click(Box("BtnAchievement"));
   EXPECT_EQ(game->Text(row + "/info/nameText"), third.name);
+  EXPECT_EQ(game->Text(row + "/info/scoreText"), std::to_string(third.score));
   EXPECT_TRUE(game->IsShown(row + "/info/progressImage"));
   EXPECT_FALSE(game->IsShown(row + "/info/completedTimeText"));
   const float progress = achieves.FindState(third.id)->value;

@@ -5,6 +5,7 @@
 #include "core/atomic_file.h"
 #include "data/paths.h"
 #include "data/xml_data.h"
+#include "drive/scene_paths.h"
 #include "engine/platform.h"
 #include "rules/day_cycle.h"
 #include "rules/economy/catalog.h"
@@ -47,6 +48,7 @@ TEST_F(ShellScenario, ADayLastsItsSecondsOnTheClock) {
   const int seconds = Player().day->AdayTime();
   game->Wait(seconds * 1000 - 600);
   EXPECT_EQ(Player().GameTime(), today);
+  EXPECT_GT(Image(*FindShown("HomeFrame/RollLabel/progress")).FillAmount(), 0.8f) << "most of the day is over";
   game->Wait(1000);
   EXPECT_EQ(Player().GameTime(), today + std::chrono::days(1));
 }
@@ -288,6 +290,33 @@ TEST_F(ShellScenario, ANewYearFadesTheYearAloneAndTheHeadlineKeepsItsLines) {
   Player().message->addMessage("一行\n二行", MessageType::System);
   game->Wait(100);
   EXPECT_TRUE(game->Text("HomeFrame/RollLabel/label").ends_with("一行\n二行"));
+}
+
+// The board rolls what changed: the old day and month slide away while the new ones rise into their places.
+TEST_F(ShellScenario, TheBoardRollsTheDayAndTheMonthThatChange) {
+  ContinueFrom([](PlayerInfo& play) { play.time = *MakeDate(1970, 1, 31); });
+  const auto board = [&](std::string_view label) {
+    const std::string path = fmt::format("HomeFrame/Head/Broad/Time/{}", label);
+    return game->IsShown(path) ? game->Text(path) : "";
+  };
+  EXPECT_EQ(board("Month") + "/" + board("Day"), "1/31");
+  const auto passADay = [&] {
+    const Date today = Player().GameTime();
+    for (int step = 0; Player().GameTime() == today; ++step) {
+      ASSERT_LT(step, 1000) << "the clock stands still";
+      game->Wait(50);
+    }
+    game->Wait(200);
+  };
+  passADay();
+  EXPECT_EQ(board("Month") + "/" + board("Day"), "2/1");
+  EXPECT_EQ(board("LastMonth") + "/" + board("LastDay"), "1/31");
+  game->Wait(1000);
+  EXPECT_EQ(board("LastMonth") + board("LastDay"), "");
+  DismissDialogs();
+  passADay();
+  EXPECT_EQ(board("Month") + "/" + board("Day"), "2/2");
+  EXPECT_EQ(board("LastMonth") + "/" + board("LastDay"), "/1");
 }
 
 // A dialog over the message log can lead to another page. The log stays open on it, and the page's popups close.

@@ -1,5 +1,8 @@
 #include "screens/shell/tutorial.h"
 
+#include <algorithm>
+
+#include "drive/scene_paths.h"
 #include "rules/economy/company_list.h"
 #include "rules/economy/player_packet.h"
 #include "rules/economy/purchasing.h"
@@ -62,6 +65,25 @@ TEST_F(TutorialScenario, ANewPlayerIsLedToTheFirstSale) {
 
   Click(kPurchase);
   EXPECT_FALSE(game->IsShown("Guide"));
+}
+
+// The hole closes onto the highlighted control and then breathes around it, between a narrow and a wide margin.
+TEST_F(TutorialScenario, TheHoleBreathesAroundTheHighlightedControl) {
+  const Rect target = FindShown(kFirstCompany)->CanvasRect();
+  const SceneObject& mask = *FindShown("Guide");
+  game->Wait(2000);
+  float narrowest = mask.GetNumber("halfWidth");
+  float widest = narrowest;
+  for (int frame = 0; frame < 60; ++frame) {
+    game->Wait(33);
+    narrowest = std::min(narrowest, static_cast<float>(mask.GetNumber("halfWidth")));
+    widest = std::max(widest, static_cast<float>(mask.GetNumber("halfWidth")));
+    EXPECT_NEAR(mask.GetNumber("halfHeight") - mask.GetNumber("halfWidth"), (target.height - target.width) / 2, 1);
+  }
+  EXPECT_NEAR(narrowest, target.width / 2 + 5, 1);
+  EXPECT_NEAR(widest, target.width / 2 + 20, 1);
+  EXPECT_FLOAT_EQ(mask.GetNumber("centreX"), target.Centre().x);
+  EXPECT_FLOAT_EQ(mask.GetNumber("centreY"), target.Centre().y);
 }
 
 TEST_F(TutorialScenario, TheTenthClickElsewhereLiftsTheMaskAndStartsTheClock) {

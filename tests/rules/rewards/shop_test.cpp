@@ -1,10 +1,12 @@
 #include "rules/rewards/shop.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include "data/paths.h"
 #include "data/save_files.h"
 #include "rules/economy/player_packet.h"
+#include "rules/rewards/achievements.h"
 #include "rules/rewards/bridge.h"
 #include "rules/test_game.h"
 
@@ -45,6 +47,22 @@ TEST_F(Purchases, ARowFollowsItsLayoutAndTheFathersState) {
   EXPECT_EQ(shop.Describe("107")->description + shop.Describe("107")->amount, "冰冻延长时间:1");
   SkipDays(40);
   EXPECT_EQ(shop.Describe("107")->description + shop.Describe("107")->amount, "回复回复量：20");
+}
+
+// Each gift bag counts its own purchases. At its limit its button says so, and a click asks for no payment.
+TEST_F(Purchases, AGiftBagSellsOutWhenItsOwnCounterReachesItsLimit) {
+  const Shop shop(*play);
+  const std::tuple<std::string_view, void (AchievesManage::*)(int), int> bags[] = {
+      {"111", &AchievesManage::SetBuymoneygiftbagnum, 2}, {"112", &AchievesManage::SetBuyhpgiftbagnum, 1}};
+  for (const auto& [id, setCount, limit] : bags) {
+    SCOPED_TRACE(id);
+    (play->achieves.*setCount)(limit - 1);
+    EXPECT_EQ(shop.Describe(id)->button, "12元");
+    (play->achieves.*setCount)(limit);
+    EXPECT_EQ(shop.Describe(id)->button, "已售罄");
+    EXPECT_FALSE(shop.BuyItemTool(id));
+  }
+  EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(Purchases, EveryProductIsDeliveredCountedSavedAndConfirmed) {

@@ -49,6 +49,10 @@ TEST_F(Sandbox, AJumpFollowsTheCalendarOrSaysWhyNot) {
     EXPECT_EQ(sandbox.DemoStockTest(test.year, test.month, test.day).has_value(), !test.days);
     EXPECT_EQ(DaysBetween(before, sandbox.time()), test.days.value_or(0));
   }
+  // A refusal names the limit that the jump passed.
+  StockListDemoClass sandbox;
+  EXPECT_EQ(sandbox.DemoStockTest("500", "", "1"), "跨度太长，一次最多跳过500年");
+  EXPECT_EQ(sandbox.DemoStockTest("9999", "", ""), "目标日期超出范围，只能在1年到9999年之间");
 }
 
 TEST_F(Sandbox, AJumpSetsItsOwnHistoryCapAndLeavesTheGameAlone) {

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "rules/economy/company.h"
+#include "rules/journal/message_log.h"
 #include "rules/test_game.h"
 
 namespace jiaye {
@@ -32,6 +33,12 @@ class RobotRaceTest : public TestGame {
   }
 
   int CountRevealed() { return std::ranges::count(Race().RaceData().NpcRobot, true, &Robots::Robot::showover); }
+
+  // Other news of the day may come after it.
+  bool IsLogged(std::string_view text) const {
+    return std::ranges::any_of(play->message->message(),
+                               [text](const auto& message) { return std::string_view(message.Content) == text; });
+  }
 };
 
 TEST_F(RobotRaceTest, ARaceRunsFromTheEntryToABonusThatEndsWithThePhase) {
@@ -59,8 +66,12 @@ TEST_F(RobotRaceTest, ARaceRunsFromTheEntryToABonusThatEndsWithThePhase) {
   EXPECT_EQ(Race().GetAddition("1"), 30);
   EXPECT_EQ(Race().GetAddition("2"), 0);
 
+  play->setting.HouseAttention = true;
   SkipToDay(20);
   EXPECT_EQ(Race().RaceData().PhaseNum, 2);
+  // The news of the phase names its number, in the log and in the dialog.
+  EXPECT_TRUE(IsLogged("第2期机器人大赛开始报名"));
+  EXPECT_TRUE(std::ranges::any_of(shell.dialogs, [](const auto& dialog) { return dialog.contect == "第2期开始报名"; }));
   EXPECT_EQ(Race().GetAddition("1"), 0);
   EXPECT_FALSE(Race().HasEntered());
   EXPECT_TRUE(Race().RaceData().playergift.IsNull());
@@ -71,7 +82,11 @@ TEST_F(RobotRaceTest, ThePlaceDecidesTheBonusAndThePrize) {
   const struct {
     int score, place, bonus;
     const char* prize;
-  } cases[] = {{400, 0, 30, "救心丸"}, {305, 1, 20, "小救心丸"}, {200, 2, 10, ""}, {100, 3, 0, ""}};
+    const char* news;
+  } cases[] = {{400, 0, 30, "救心丸", "赢得机器人大赛第1名，获得额外奖励救心丸X1"},
+               {305, 1, 20, "小救心丸", "赢得机器人大赛第2名，获得额外奖励小救心丸X1"},
+               {200, 2, 10, "", "第1期机器人大赛结果公布"},
+               {100, 3, 0, "", "第1期机器人大赛结果公布"}};
   for (const auto& race : cases) {
     SCOPED_TRACE(race.score);
     OpenFirstPhase(race.score);
@@ -80,6 +95,7 @@ TEST_F(RobotRaceTest, ThePlaceDecidesTheBonusAndThePrize) {
     EXPECT_EQ(Race().GetplayerData().Rank, race.place);
     EXPECT_EQ(Race().GetAddition("1"), race.bonus);
     EXPECT_EQ(Race().RaceData().playergift, race.prize);
+    EXPECT_TRUE(IsLogged(race.news)) << race.news;
   }
 }
 
