@@ -139,7 +139,9 @@ class PlayerInfo : public BaseInter, public GameState {
   // Purchases, gifts and what carries over between games (rewards/delivery.cpp).
   // Delivers a paid order at most once. The first save that works confirms it to the platform.
   bool TakeOrder(std::string_view id, const Payment& payment);
-  // A gift under an order id is delivered and confirmed as a paid order is; one without is delivered each time.
+  // Delivers so many of a product. A gift under an order id is delivered and confirmed as a paid order is; one
+  // without is delivered each time.
+  bool ChargeResult(std::string_view id, int num, std::string_view orderId = {});
   bool GetExchangeGifts(std::string_view exchangecode, std::string_view num, std::string_view orderId = {});
   // Enters what was bought or given in the book of deliveries, puts it into the collection and saves. From then on no
   // load, restore or time-back can take it away.
@@ -192,6 +194,7 @@ class PlayerInfo : public BaseInter, public GameState {
   void TopUpCountedCards();
   // Delivers what an order brings unless the book holds the order, and waits for a save to confirm it.
   bool TakeOrder(const Payment& payment, const std::optional<Parcel>& parcel);
+  bool DeliverGift(const std::optional<Parcel>& parcel, std::string_view orderId);
   // A delivery without the save.
   void Receive(std::string_view orderId, const Parcel& parcel);
   void Unpack(const Parcel& parcel);

@@ -8,6 +8,7 @@
 #include "rules/rewards/achievements.h"
 #include "rules/ventures/auction.h"
 #include "scenarios/scenario.h"
+#include "scenarios/storeroom_hosts.h"
 #include "screens/shell/game_center.h"
 
 namespace jiaye {
@@ -140,15 +141,6 @@ TEST_F(CollectionPage, ItsShortcutsReachTheCreditsAndThePlatform) {
   EXPECT_EQ(game->TakeCalls().at(0).method, "SupplyOrder");
 }
 
-// A page with a storeroom of its own, and the button on it that opens the storeroom.
-struct StoreroomHost {
-  std::string page;
-  std::string tab;
-  std::string door;
-};
-
-void PrintTo(const StoreroomHost& host, std::ostream* out) { *out << host.page; }
-
 class EachOpenStoreroom : public Scenario, public testing::WithParamInterface<StoreroomHost> {
  protected:
   void Open() {
@@ -198,13 +190,7 @@ TEST_P(EachOpenStoreroom, ShowsWhatArrivesAtOnceAndAClosedOneStaysClosed) {
   EXPECT_EQ(game->Text(Row(1) + "/panel/price"), "拥有数量:3");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EachOpenStoreroom,
-                         testing::Values(StoreroomHost{"InvestPanel", "btnInvest",
-                                                       "Buttons/Scroll View/Viewport/Content/BtnStoreroom"},
-                                         StoreroomHost{"CollectionPanel", "btnStoreroom",
-                                                       "Buttons/Scroll View/Viewport/Content/BtnStoreroom"},
-                                         StoreroomHost{"HospitalPanel", "btnHospital", "btns/btnUseItem"}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EachOpenStoreroom, testing::ValuesIn(kStoreroomHosts), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace jiaye

@@ -25,6 +25,7 @@
 #include "rules/ventures/auction_calendar.h"
 #include "rules/ventures/hospital.h"
 #include "scenarios/scenario.h"
+#include "scenarios/storeroom_hosts.h"
 #include "scenarios/sudden_death.h"
 #include "screens/shell/game_center.h"
 
@@ -55,16 +56,7 @@ class StoreroomVisit : public Scenario {
   }
 };
 
-// A page with a storeroom of its own.
-struct Holder {
-  std::string page;
-  std::string tab;
-  std::string door;
-};
-
-void PrintTo(const Holder& holder, std::ostream* out) { *out << holder.page; }
-
-class EachStoreroom : public StoreroomVisit, public testing::WithParamInterface<Holder> {
+class EachStoreroom : public StoreroomVisit, public testing::WithParamInterface<StoreroomHost> {
  protected:
   void Enter() {
     Click("HomeFrame/Buttons/" + GetParam().tab);
@@ -134,12 +126,7 @@ TEST_P(EachStoreroom, TheTimeCardLeadsBackToAnEarlierAndEmptyStoreroom) {
   ComeBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , EachStoreroom,
-    testing::Values(Holder{"InvestPanel", "btnInvest", "Buttons/Scroll View/Viewport/Content/BtnStoreroom"},
-                    Holder{"CollectionPanel", "btnStoreroom", "Buttons/Scroll View/Viewport/Content/BtnStoreroom"},
-                    Holder{"HospitalPanel", "btnHospital", "btns/btnUseItem"}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EachStoreroom, testing::ValuesIn(kStoreroomHosts), testing::PrintToStringParamName());
 
 TEST_F(StoreroomVisit, TheWayBackLeadsToTheScreenThatSentThePlayerEvenAfterACardWasPlayed) {
   ContinueFrom([](PlayerInfo& play) { play.AddCollect(Unit::NiushiCard, 3); });

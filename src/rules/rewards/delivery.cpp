@@ -77,15 +77,6 @@ std::optional<Parcel> ProductParcel(std::string_view id, int num) {
   return parcel;
 }
 
-// A gift is a package of its own, or so many of a product. Nothing for a row that the table lacks.
-std::optional<Parcel> GiftParcel(std::string_view id, int count) {
-  const XmlData bags(ConfigName::Giftbag);
-  const Row* bag = bags.Find(id);
-  if (!bag || count < 1) return std::nullopt;
-  if ((*bag)[ConfigField::Giftbag::gifts] == kNoList) return ProductParcel(id, count);
-  return BuyGiftsBag(*bag);
-}
-
 }  // namespace
 
 bool PlayerInfo::TakeOrder(std::string_view id, const Payment& payment) {
@@ -102,8 +93,20 @@ bool PlayerInfo::TakeOrder(const Payment& payment, const std::optional<Parcel>& 
   return true;
 }
 
+bool PlayerInfo::ChargeResult(std::string_view id, int num, std::string_view orderId) {
+  return DeliverGift(num < 1 ? std::nullopt : ProductParcel(id, num), orderId);
+}
+
 bool PlayerInfo::GetExchangeGifts(std::string_view exchangecode, std::string_view num, std::string_view orderId) {
-  const std::optional<Parcel> parcel = GiftParcel(exchangecode, MyConvert::StringToInt(num));
+  const XmlData bags(ConfigName::Giftbag);
+  const Row* bag = bags.Find(exchangecode);
+  const int count = MyConvert::StringToInt(num);
+  if (!bag || count < 1) return false;
+  if ((*bag)[ConfigField::Giftbag::gifts] == kNoList) return ChargeResult(exchangecode, count, orderId);
+  return DeliverGift(BuyGiftsBag(*bag), orderId);
+}
+
+bool PlayerInfo::DeliverGift(const std::optional<Parcel>& parcel, std::string_view orderId) {
   // Under an order id, the code stays good until the gift is saved, as a paid order stays open.
   if (!orderId.empty()) return TakeOrder({.orderId = std::string(orderId)}, parcel);
   if (!parcel) return false;
