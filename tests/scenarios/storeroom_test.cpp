@@ -16,6 +16,7 @@
 #include "engine/widgets.h"
 #include "rules/development/licences.h"
 #include "rules/economy/company_list.h"
+#include "rules/economy/money.h"
 #include "rules/journal/unlocks.h"
 #include "rules/player_info.h"
 #include "rules/rewards/achievements.h"
@@ -537,6 +538,26 @@ INSTANTIATE_TEST_SUITE_P(
                                  });
               },
               {{Unit::angelmoney, 3, 3}}},
+        Story{"a death as a card is used",
+              [](DeliveryStory& s) {
+                s.Buy("106");
+                s.Buy("106");
+                const double cash = Player().flowMoney();
+                const double fund = AngelMoney(Player().GameTime());
+                s.DieAtEveryFile(
+                    [&] {
+                      s.OpenStoreroom();
+                      s.Use(Unit::angelmoney);
+                    },
+                    [&](int) {
+                      // The card and its money go together, and the settings count what the game holds.
+                      const float held = Player().GetCollectNum(Unit::angelmoney);
+                      EXPECT_EQ(Player().flowMoney(), cash + (2 - held) * fund);
+                      EXPECT_EQ(Player().achieves.GetCardNum(Unit::angelmoney), held);
+                      EXPECT_GE(held, 1);
+                    });
+              },
+              {{Unit::angelmoney, 1, 1}}},
         Story{"cards of every kind carried over into a new game, and a journey in it",
               [](DeliveryStory& s) {
                 for (const char* product : {"103", "106", "107", "108", "108", "109"}) s.Buy(product);

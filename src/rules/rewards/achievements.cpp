@@ -222,7 +222,7 @@ void AchievesManage::SetBuydata(std::string_view itemId, int num) {
   SaveOrLog();
 }
 
-void AchievesManage::SpendCard(std::string_view itemId, int num) { SetBuydata(itemId, -num); }
+void AchievesManage::SpendCard(std::string_view itemId, int num) { RaiseCounter(itemId, -num); }
 
 ItemCounts AchievesManage::Counters() const {
   ItemCounts counters;

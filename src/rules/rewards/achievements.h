@@ -53,7 +53,8 @@ struct Achievement {
 enum class AchieveFilter { All = 1, Completed, Uncompleted };
 
 // The achievements, and the settings record that holds them beside all else that outlives a game.
-// Every change of a card counter or a text is written at once; if that fails, it is written with the next save.
+// A card counter raised by hand or a text is written at once, and if that fails, with the next save. What a delivery,
+// a card's use or the owed treasure changes is written by the game's save that goes with it.
 class AchievesManage : public BaseInter {
  public:
   // Reads the settings file and enters the registry.
@@ -91,7 +92,8 @@ class AchievesManage : public BaseInter {
   // Cards that were bought or given and are not yet used, by item id. Other items have no counter and are ignored.
   int GetCardNum(std::string_view itemId) const;
   void SetBuydata(std::string_view itemId, int num);
-  // Stops at 0, since a card won in play was never counted.
+  // Stops at 0, since a card won in play was never counted. Only in memory: the use of a card saves the game, which
+  // writes the counter with the card's effect.
   void SpendCard(std::string_view itemId, int num);
 
   // Every counter of bought or given goods: the cards by item id, and the gift bags by product id; and whether a
