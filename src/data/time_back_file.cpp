@@ -43,6 +43,13 @@ std::string Encode(std::string_view text) {
   return bytes;
 }
 
+std::string Decode(std::string_view bytes) {
+  const std::string token = Decrypt(bytes);
+  std::string text;
+  TokenReader(token).Read(text);
+  return text;
+}
+
 // The length of the snapshot that the bytes begin with, or 0 unless it is as the game writes one: a save text has
 // nothing left to escape but its quotes and backslashes.
 size_t MeasureSnapshot(std::string_view bytes) {
@@ -113,15 +120,12 @@ std::optional<Date> TimeBackFile::DateOf(std::string_view text) {
 }
 
 TimeBackFile::Day TimeBackFile::Decoded(std::string bytes) {
-  const std::string token = Decrypt(std::string_view(bytes));
-  std::string text;
-  TokenReader(token).Read(text);
+  const std::string text = Decode(bytes);
   return {.bytes = std::move(bytes), .date = DateOf(text), .digest = BsonHelper::Digest(text)};
 }
 
 void TimeBackFile::LoadBank() {
   Clear();
-  written_.clear();
   try {
     for (std::string& bytes : Read()) days_.push_back(Decoded(std::move(bytes)));
   } catch (const std::runtime_error& error) {
@@ -135,7 +139,7 @@ void TimeBackFile::LoadBank() {
     lastOfEach.push_back(std::move(day));
   }
   days_ = std::move(lastOfEach);
-  for (const Day& day : days_) written_.push_back(day.digest);
+  NoteWritten();
 }
 
 void TimeBackFile::Add(std::string_view text) {
@@ -155,6 +159,10 @@ void TimeBackFile::Write() {
   }
   pieces.push_back(frame.tail);
   RWLocalFile::WriteScrambled(GlobalData::SavePath(), fmt::format("{}.sav", FileName::BankFile), std::move(pieces));
+  NoteWritten();
+}
+
+void TimeBackFile::NoteWritten() {
   written_.clear();
   for (const Day& day : days_) written_.push_back(day.digest);
 }
@@ -178,10 +186,7 @@ void TimeBackFile::DeleteBank() {
 
 std::string TimeBackFile::TextAt(int index) const {
   if (index < 0 || index >= Count()) Fail("the time-back list has {} days, and none at {}", Count(), index);
-  const std::string token = Decrypt(days_[index].bytes);
-  std::string text;
-  TokenReader(token).Read(text);
-  return text;
+  return Decode(days_[index].bytes);
 }
 
 int TimeBackFile::DaysBefore(Date today) const {

@@ -56,6 +56,8 @@ class TimeBackFile {
   static Day Decoded(std::string bytes);
   // Forgets the days after this one, which a game that has gone back to it has not lived.
   void DropAfter(Date day);
+  // The file holds the days of the list now.
+  void NoteWritten();
 
   std::vector<Day> days_;
   std::vector<std::string> written_;  // The digests of the file's texts.
