@@ -127,4 +127,28 @@ void ReplaceFile(const std::string& path, std::span<const std::string_view> piec
   SyncFolder(folder);
 }
 
+void KeepAside(const std::string& path, const std::string& refuge) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return;
+    FailTo("look at", path);
+  }
+  const std::string folder = std::filesystem::absolute(path).parent_path();
+  if (S_ISREG(status.st_mode)) {
+    Draft copy(refuge);
+    bool isCopied = false;
+    try {
+      isCopied = copy.CopyFrom(path);
+    } catch (const std::runtime_error&) {
+      // Neither a link nor a copy: the file goes, if only for a moment, rather than be written over.
+    }
+    if (isCopied) {
+      copy.Commit();
+      return SyncFolder(folder);
+    }
+  }
+  if (std::rename(path.c_str(), refuge.c_str()) != 0) FailTo("set aside", path);
+  SyncFolder(folder);
+}
+
 }  // namespace jiaye

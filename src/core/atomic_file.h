@@ -18,4 +18,9 @@ void ReplaceFile(const std::string& path, std::string_view bytes, const std::str
 // The same for content that lies in several pieces.
 void ReplaceFile(const std::string& path, std::span<const std::string_view> pieces, const std::string& backupPath = {});
 
+// Gives a file a second name and leaves it in place, so that it stands until a new file is renamed over it. Anything
+// that is not a plain file, and a file that can be neither linked nor read, is renamed instead. Nothing for a path
+// where nothing is.
+void KeepAside(const std::string& path, const std::string& refuge);
+
 }  // namespace jiaye

@@ -88,10 +88,13 @@ bool RWLocalFile::IsHaveDirectory(const std::string& path) {
 }
 
 void RWLocalFile::SetAside(const std::string& path) {
-  if (!std::filesystem::exists(path)) return;
+  if (!GlobalData::KeepsSaves()) return;
+  std::error_code missing;
   std::string refuge = path + ".damaged";
-  for (int number = 2; std::filesystem::exists(refuge); ++number) refuge = fmt::format("{}.damaged{}", path, number);
-  std::filesystem::rename(path, refuge);
+  for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(refuge, missing)); ++number) {
+    refuge = fmt::format("{}.damaged{}", path, number);
+  }
+  KeepAside(path, refuge);
 }
 
 bool RWLocalFile::DelectFile(const std::string& path) {

@@ -38,7 +38,8 @@ enum class Backup { Rotate, Keep };
 void SaveString(std::string_view str, const std::string& filePath, std::string_view fileName,
                 Backup backup = Backup::Rotate);
 
-// Renames a damaged file to "`path`.damaged", or with a number after that, so that nothing writes over what it held.
+// Keeps a damaged file as "`path`.damaged", or with a number after that, so that nothing writes over what it held.
+// The file stays where it is too, until the next write replaces it.
 void SetAside(const std::string& path);
 
 // Deletes a file, or a folder with all that is in it. False when there was nothing to delete.

@@ -166,5 +166,7 @@ template SaveData::PlayerData BsonHelper::FromJson(std::string_view);
 template SaveData::BankData BsonHelper::FromJson(std::string_view);
 template SaveData::Achieves BsonHelper::FromJson(std::string_view);
 template SaveData::DeliveryData BsonHelper::FromJson(std::string_view);
+template SaveData::Delivery BsonHelper::FromJson(std::string_view);
+template SaveData::DeliveredSave BsonHelper::FromJson(std::string_view);
 
 }  // namespace jiaye

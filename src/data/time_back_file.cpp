@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/digest.h"
 #include "core/log.h"
 #include "data/paths.h"
 #include "data/records.h"
@@ -18,6 +19,9 @@ namespace {
 using OtherTool::Decrypt;
 using OtherTool::Encrypt;
 using Snapshots = std::vector<std::string>;
+
+// Bytes enough for the head of a save text, in which its date stands after a few numbers and the player's name.
+constexpr size_t kHeadBytes = 1024;
 
 // What stands around and between the snapshots in the file.
 struct Frame {
@@ -47,6 +51,23 @@ std::string Decode(std::string_view bytes) {
   const std::string token = Decrypt(bytes);
   std::string text;
   TokenReader(token).Read(text);
+  return text;
+}
+
+std::string DigestOf(std::string_view bytes) { return fmt::format("{:016x}", WordDigest(bytes)); }
+
+// The first characters of a snapshot's text, or less. The list's file holds only snapshots that escape nothing but
+// quotes and backslashes (see MeasureSnapshot).
+std::string HeadOf(std::string_view bytes) {
+  size_t end = std::min(bytes.size(), kHeadBytes);
+  // Not within a character.
+  while (end > 0 && end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+  const std::string token = Decrypt(bytes.substr(0, end));
+  std::string text;
+  for (size_t at = 1; at < token.size(); ++at) {
+    if (token[at] == '\\') ++at;
+    if (at < token.size()) text += token[at];
+  }
   return text;
 }
 
@@ -99,10 +120,9 @@ Snapshots Read() {
   return snapshots;
 }
 
-}  // namespace
-
-// The top record names its date early, and no text of a string can imitate it: quotes within one are escaped.
-std::optional<Date> TimeBackFile::DateOf(std::string_view text) {
+// The top record names its date early, and no text of a string can imitate it: quotes within one are escaped. In a head
+// of a text, a date whose last number reaches the end may have been cut short, and is none.
+std::optional<Date> FindDate(std::string_view text, bool isHead) {
   constexpr std::string_view kMember = R"("NowTime" : {)";
   const size_t at = text.find(kMember);
   if (at == std::string_view::npos) return std::nullopt;
@@ -116,21 +136,37 @@ std::optional<Date> TimeBackFile::DateOf(std::string_view text) {
     if (error != std::errc()) return std::nullopt;
     rest.remove_prefix(end - rest.data());
   }
+  if (isHead && rest.empty()) return std::nullopt;
   return MakeDate(parts[0], parts[1], parts[2]);
 }
 
-TimeBackFile::Day TimeBackFile::Decoded(std::string bytes) {
-  const std::string text = Decode(bytes);
-  return {.bytes = std::move(bytes), .date = DateOf(text), .digest = BsonHelper::Digest(text)};
+// A long text is decoded whole only when its head does not show the date.
+std::optional<Date> DateOfBytes(std::string_view bytes) {
+  if (bytes.size() > kHeadBytes) {
+    if (const std::optional<Date> date = FindDate(HeadOf(bytes), true)) return date;
+  }
+  return FindDate(Decode(bytes), false);
 }
 
-void TimeBackFile::LoadBank() {
+}  // namespace
+
+std::optional<Date> TimeBackFile::DateOf(std::string_view text) { return FindDate(text, false); }
+
+TimeBackFile::Day TimeBackFile::Decoded(std::string bytes) {
+  Day day{.date = DateOfBytes(bytes), .digest = DigestOf(bytes)};
+  day.bytes = std::move(bytes);
+  return day;
+}
+
+void TimeBackFile::LoadBank(const std::vector<std::string>* days) {
   Clear();
+  isFileDamaged_ = false;
   try {
     for (std::string& bytes : Read()) days_.push_back(Decoded(std::move(bytes)));
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     Clear();
-    Log::Error(fmt::format("the time-back list starts afresh: {}", error.what()));
+    isFileDamaged_ = true;
+    Log::Error(fmt::format("the time-back list starts afresh, and its file is kept aside: {}", error.what()));
   }
   // A list from the time when every save added a text may hold several of a day, of which the last counts.
   std::vector<Day> lastOfEach;
@@ -140,6 +176,7 @@ void TimeBackFile::LoadBank() {
   }
   days_ = std::move(lastOfEach);
   NoteWritten();
+  if (days) std::erase_if(days_, [&](const Day& day) { return std::ranges::find(*days, day.digest) == days->end(); });
 }
 
 void TimeBackFile::Add(std::string_view text) {
@@ -147,10 +184,14 @@ void TimeBackFile::Add(std::string_view text) {
   if (date) DropAfter(*date);
   if (date && !days_.empty() && days_.back().date == date) days_.pop_back();
   if (Count() > Unit::MaxBankDay) days_.erase(days_.begin());
-  days_.push_back({.bytes = Encode(text), .date = date, .digest = BsonHelper::Digest(text)});
+  std::string bytes = Encode(text);
+  std::string digest = DigestOf(bytes);
+  days_.push_back({.bytes = std::move(bytes), .date = date, .digest = std::move(digest)});
 }
 
 void TimeBackFile::Write() {
+  if (isFileDamaged_) RWLocalFile::SetAside(FilePath());
+  isFileDamaged_ = false;
   const Frame frame;
   std::vector<std::string_view> pieces = {frame.head};
   for (const Day& day : days_) {
@@ -204,8 +245,8 @@ std::string TimeBackFile::TextOfDaysBefore(Date today, int days) const {
   return TextAt(Count() - 1 - days);
 }
 
-std::vector<std::string> TimeBackFile::Digests() const {
-  std::vector<std::string> digests = written_;
+std::vector<std::string> TimeBackFile::Days() const {
+  std::vector<std::string> digests;
   for (const Day& day : days_) digests.push_back(day.digest);
   return digests;
 }

@@ -11,16 +11,15 @@ namespace jiaye {
 
 // The last save text of each of the latest days, oldest first, and "BankFile.sav" in the save folder, which holds them
 // as a BankData. The file is rewritten at every save, so each text is kept as the bytes that it has there and is
-// decoded only on demand.
+// decoded only on demand: a day is known by a digest of its bytes, and its date is read from the head of its text.
 class TimeBackFile {
  public:
-  // Reads the file. A missing or damaged one gives an empty list.
-  void LoadBank();
+  // Reads the file. A missing or damaged one gives an empty list; a damaged one is kept aside at the next Write. With
+  // `days`, the list keeps only the days of the file that it names, by the digests that Days gives.
+  void LoadBank(const std::vector<std::string>* days = nullptr);
 
   // Puts the text in its day's place: it replaces an earlier text of that day, and the days after it are forgotten.
-  // The oldest day goes once more than Unit::MaxBankDay would stay. A list that reaches past the day of the game,
-  // which a death between the game's file and the list of a journey leaves, is thus cut back at the next save; until
-  // then a journey counts its days from the game's day.
+  // The oldest day goes once more than Unit::MaxBankDay would stay.
   void Add(std::string_view text);
   // A failure throws.
   void Write();
@@ -39,9 +38,10 @@ class TimeBackFile {
   int DaysBefore(Date today) const;
   // The text of the day so many days before `today`, or of the nearest earlier day that the list holds.
   std::string TextOfDaysBefore(Date today, int days) const;
-  // The digest of each text, as BsonHelper::Digest gives it, that the list holds or that the file held when it was
-  // last read or written.
-  std::vector<std::string> Digests() const;
+
+  // The digest of each day's bytes, oldest first: of the list, and of the file as it was last read or written.
+  std::vector<std::string> Days() const;
+  const std::vector<std::string>& WrittenDays() const { return written_; }
 
   // The day of a save text; none for a text that is no save.
   static std::optional<Date> DateOf(std::string_view saveText);
@@ -60,7 +60,8 @@ class TimeBackFile {
   void NoteWritten();
 
   std::vector<Day> days_;
-  std::vector<std::string> written_;  // The digests of the file's texts.
+  std::vector<std::string> written_;  // The digests of the file's days.
+  bool isFileDamaged_ = false;
 };
 
 }  // namespace jiaye

@@ -66,7 +66,7 @@ PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, Date firs
 
   setting.AwardAttention = true;
   achieves.ResetTimeBackTimes();
-  TimeBackFile::DeleteBank();
+  achieves.folder.StartNewGame();
   CatchUpCounters();
   NewGameAddCollect();
   ShareGetTool();

@@ -10,7 +10,6 @@
 #include "core/event.h"
 #include "core/registry.h"
 #include "data/records.h"
-#include "data/time_back_file.h"
 #include "rules/rewards/delivery_book.h"
 #include "rules/rewards/order_book.h"
 #include "rules/shell.h"
@@ -198,24 +197,23 @@ class PlayerInfo : public BaseInter, public GameState {
   // A delivery without the save.
   void Receive(std::string_view orderId, const Parcel& parcel);
   void Unpack(const Parcel& parcel);
-  // Gives a game just read from this save text what was delivered after the text was written, and sets the
-  // settings' counters to those of the text plus what those deliveries added. False, with nothing changed, for a text
-  // that the book does not know.
-  bool CatchUpDeliveries(std::string_view saveText);
+  // Gives a game just read from a save text what was delivered after the text was written, and sets the settings'
+  // counters to those of the text plus what those deliveries added. False, with nothing changed, for a text that the
+  // book does not know.
+  bool CatchUpDeliveries(const StateData::DeliveredSave* note);
   // The same for the counters alone, before a new game replaces the main save: a delivery that the last game did
   // not live to save still counts.
   void CatchUpCounters();
   // A time-back, with what pays for it.
   bool GoBack(int days, const Action& pay);
-  // Logs a failure, so that the files after this one still get their turn.
-  static bool TryToWrite(const Action& write);
+  // A save, which after a journey starts the time-back list anew.
+  void Save(bool startsList);
 
   double flowMoney_ = 0;
   double historyMaxflowmoney_ = 0;
   double fixedMoney_ = 0;
 
   OrderBook orders_;
-  TimeBackFile bankData_;
   bool keepsBackup_ = false;
   std::optional<AdAwardType> advertShown_;  // Until the platform answers.
   bool isSavingBroken_ = false;             // The player has been told, and is not told again until a save has worked.

@@ -62,16 +62,6 @@ bool TryToRead(Shell& shell, const Action& readSnapshot) {
 
 }  // namespace
 
-bool PlayerInfo::TryToWrite(const Action& write) {
-  try {
-    write();
-    return true;
-  } catch (const std::exception& error) {
-    Log::Error(fmt::format("cannot save: {}", error.what()));
-    return false;
-  }
-}
-
 DifficultyMode PlayerInfo::SavedDifficulty(std::string_view saveText) { return ReadSave(saveText).Nowdiff; }
 
 PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, std::string_view saveText)
@@ -83,8 +73,7 @@ PlayerInfo::PlayerInfo(Shell& gameShell, AchievesManage& achievements, std::stri
     day->SetSpeed(DayCycle::kFasterSpeed);
     day->ChangADaySpeed(DayCycle::kFasterSpeed);
   }
-  bankData_.LoadBank();
-  if (CatchUpDeliveries(saveText)) TryToWrite([&] { achieves.Save(); });
+  if (CatchUpDeliveries(achieves.folder.OpenGame(saveText, achieves.Counters()))) achieves.SaveOrLog();
   ShareGetTool();
 }
 
@@ -181,27 +170,23 @@ StateData::PlayerData PlayerInfo::MakeRecord() const {
 // The day of the father's death is still saved, since the game is only lost once the player has read of it.
 bool PlayerInfo::IsOver() const { return robotManage->gameisOver() || hospital->IsGameLost(); }
 
-void PlayerInfo::SaveData() {
+void PlayerInfo::SaveData() { Save(false); }
+
+void PlayerInfo::Save(bool startsList) {
   if (IsOver()) return;
   const std::string text = BsonHelper::ToJson(MakeRecord());
-  bankData_.Add(text);
-
-  // The book comes first: a save that it does not know is taken to hold every delivery, so a save written before the
-  // book that names it could not be told from one that holds the delivery. It keeps the notes of the list as it is
-  // on the disk and as it is about to be, since a death may come between the two.
-  achieves.deliveries.NoteSave(text, achieves.Counters(), bankData_.Digests());
-  bool isSaved = TryToWrite([&] { achieves.deliveries.Write(); });
-  isSaved &= TryToWrite([&] {
-    const auto backup = keepsBackup_ ? RWLocalFile::Backup::Keep : RWLocalFile::Backup::Rotate;
-    RWLocalFile::SaveString(text, GlobalData::SavePath(), FileName::SaveFile, backup);
+  const SaveFolder::Outcome outcome = achieves.folder.Save({.text = text,
+                                                            .counters = achieves.Counters(),
+                                                            .startsList = startsList,
+                                                            .keepsBackup = keepsBackup_,
+                                                            .writeSettings = [this] { achieves.Save(); }});
+  // From here on the game's file holds what the orders brought.
+  if (outcome != SaveFolder::Outcome::Failed) {
     keepsBackup_ = false;
-  });
-  const bool isBanked = TryToWrite([&] { bankData_.Write(); });
-  // The settings come last: they count the paid cards, which the files before them hold by now.
-  isSaved &= TryToWrite([&] { achieves.Save(); });
-  if (isSaved) orders_.ConfirmWaiting();
-  isSaved &= isBanked;
+    orders_.ConfirmWaiting();
+  }
 
+  const bool isSaved = outcome == SaveFolder::Outcome::Whole;
   const bool wasBroken = std::exchange(isSavingBroken_, !isSaved);
   if (!isSaved && !wasBroken) {
     shell.Notice("系统提示", "存档失败，请检查存储空间和存档目录。游戏可以继续，下次存档时会自动重试。");
@@ -210,7 +195,7 @@ void PlayerInfo::SaveData() {
 
 bool PlayerInfo::CanGoBack() const { return !IsOver() && !hospital->IsDead(); }
 
-int PlayerInfo::GetBankDays() const { return bankData_.DaysBefore(time); }
+int PlayerInfo::GetBankDays() const { return achieves.folder.list().DaysBefore(time); }
 
 bool PlayerInfo::UseTimeMachine(int days, const Action& pay) {
   // A card never pays for staying where the player is.
@@ -221,26 +206,24 @@ bool PlayerInfo::UseTimeMachine(int days, const Action& pay) {
 bool PlayerInfo::GotoTenDayLast(int days) { return GoBack(days, {}); }
 
 // A journey is one step that a death cannot split: the day is rebuilt in memory, the card that pays for it is taken
-// from that day, and one save writes it all. The game's file is the one that counts; until it is written, the
-// day before the journey is there with its card and its list.
+// from that day, and one save writes it all (see SaveFolder).
 bool PlayerInfo::GoBack(int days, const Action& pay) {
   if (!CanGoBack() || days < 0 || days > GetBankDays()) return false;
   const int speedBefore = setting.Speed4;
-  const std::string text = bankData_.TextOfDaysBefore(time, days);
+  const std::string text = achieves.folder.list().TextOfDaysBefore(time, days);
   if (!TryToRead(shell, [&] { InitPlayinfo(text); })) return false;
   if (setting.Speed4 != speedBefore) day->SetSpeed(setting.Speed4 == 1 ? DayCycle::kFasterSpeed : 1);
 
   OnReloaded.Raise();
   // The day returned to holds what it held, and what was delivered since.
-  CatchUpDeliveries(text);
+  CatchUpDeliveries(achieves.folder.book.NoteOf(text));
   if (pay) pay();
   TopUpCountedCards();
   AnnounceCash();
   shell.OnTimeBack(time);
   achieves.ResetTimeBackTimes();
-  // The list becomes that day alone. The save writes it over the old one, after the game's file.
-  bankData_.Clear();
-  SaveData();
+  // The list becomes that day alone.
+  Save(true);
   return true;
 }
 

@@ -273,7 +273,7 @@ TEST_F(SavesTest, ATimeBackRestartsTheDayAndBecomesTheOnlySave) {
   EXPECT_EQ(shell.Count("OnTimeBack"), 1);
 }
 
-TEST_F(SavesTest, AJourneyCutShortBeforeItsListIsWrittenLeavesTheOldDaysReadableWithTheirDeliveries) {
+TEST_F(SavesTest, AJourneyCutShortBeforeItsListIsWrittenGoesBackToNoEarlierDay) {
   SkipDays(6);
   // On the seventh day: two time cards, and a gift bag with a letter, which the settings do not count.
   ASSERT_TRUE(play->GetExchangeGifts("108", "2"));
@@ -288,14 +288,11 @@ TEST_F(SavesTest, AJourneyCutShortBeforeItsListIsWrittenLeavesTheOldDaysReadable
   Load(RWLocalFile::ReadFileToString(MainFile()).value());
   EXPECT_EQ(play->GameTime(), Unit::DateOfGameDay(5));
   EXPECT_EQ(play->GetCollectNum(Unit::timeback), 2);
-  EXPECT_EQ(play->GetBankDays(), 3);
-
-  // The old days still know what was delivered after them.
-  ASSERT_TRUE(play->GotoTenDayLast(3));
-  EXPECT_EQ(play->GameTime(), Unit::DateOfGameDay(2));
-  EXPECT_EQ(play->GetCollectNum(Unit::timeback), 2);
   EXPECT_EQ(achieves->GetCardNum(Unit::timeback), 2);
   EXPECT_EQ(play->GetCollectNum(Unit::invitation), 1);
+  // The journey left the days before it, whatever the list's file still holds.
+  EXPECT_EQ(play->GetBankDays(), 0);
+  EXPECT_FALSE(play->GotoTenDayLast(3));
 }
 
 TEST_F(SavesTest, AchievementsStillListenAfterATimeBack) {

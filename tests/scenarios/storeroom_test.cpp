@@ -267,7 +267,9 @@ class DeliveryStory : public TimeBackVisit {
   using Scenario::Choose;
   using Scenario::Click;
   using Scenario::Continue;
+  using Scenario::Dialog;
   using Scenario::DismissDialogs;
+  using Scenario::game;
   using Scenario::Launch;
   using Scenario::PassDays;
   using Scenario::StartNewGame;
@@ -354,6 +356,26 @@ class DeliveryStory : public TimeBackVisit {
   static bool OffersTheTreasure() {
     const auto& lots = Player().auction->Data().Items;
     return lots.size() == 6 && lots.back().State == 0;
+  }
+
+  // A folder where a file's draft goes, so that the file cannot be written until it is taken away.
+  static void Block(std::string_view file) { std::filesystem::create_directory(DraftOf(file)); }
+  static void Unblock(std::string_view file) { std::filesystem::remove(DraftOf(file)); }
+  static std::string DraftOf(std::string_view file) { return GlobalData::SaveFilePath(file) + ".tmp"; }
+
+  // Damage that leaves the first half of the book readable.
+  static void CutTheBook() {
+    const std::string path = GlobalData::SaveFilePath(FileName::DeliveryFile);
+    const std::string book = ReadWholeFile(path).value();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << book.substr(0, book.size() / 2);
+  }
+
+  void SupplyOrders() {
+    DismissDialogs();
+    Click("HomeFrame/Buttons/btnStoreroom");
+    Click("btnPay");
+    DismissDialogs();
+    Click("HomeFrame/Buttons/btnCompany");
   }
 
   // The backup is the save before the last.
@@ -635,7 +657,88 @@ INSTANTIATE_TEST_SUITE_P(
                 s.GoBack(1);
                 EXPECT_EQ(Player().GameTime(), AddDays(today, -2));
               },
-              {{Unit::angelmoney, 2, 2}, {Unit::timeback, 0, 0}}}));
+              {{Unit::angelmoney, 2, 2}, {Unit::timeback, 0, 0}}},
+        Story{"a journey whose list is not written",
+              [](DeliveryStory& s) {
+                s.Buy("108");
+                s.Buy("108");
+                ASSERT_GE(Player().GetBankDays(), 11);
+                s.Block(FileName::BankFile);
+                s.GoBack(11);
+                s.Unblock(FileName::BankFile);
+              },
+              {{Unit::timeback, 1, 1}},
+              [](DeliveryStory&) { EXPECT_EQ(Player().GetBankDays(), 0) << "the list is the returned day alone"; }},
+        Story{"a book that cannot be written",
+              [](DeliveryStory& s) {
+                s.Block(FileName::DeliveryFile);
+                s.Buy("105");
+                EXPECT_NE(s.Dialog().find("存档失败"), std::string::npos);
+                s.DismissDialogs();
+                s.Unblock(FileName::DeliveryFile);
+                s.Continue();
+                s.SupplyOrders();
+              },
+              {{Unit::Treasurecard, 1, 1}}},
+        Story{"a damaged book, then a journey",
+              [](DeliveryStory& s) {
+                s.Buy("111");
+                s.Buy("108");
+                s.CutTheBook();
+                s.Continue();
+                s.GoBack(3);
+              },
+              {{Unit::angelmoney, 5, 5}, {Unit::Revenue, 3, -1}, {Unit::WarehouseCard, 2, -1}, {Unit::timeback, 0, 0}}},
+        Story{"a damaged book and a treasure card undone by a journey",
+              [](DeliveryStory& s) {
+                s.Buy("105");
+                s.Buy("108");
+                s.PassDays(3);
+                s.OpenStoreroom();
+                s.Use(Unit::Treasurecard);
+                s.CutTheBook();
+                s.Continue();
+                s.GoBack(2);
+              },
+              {{Unit::Treasurecard, 1, 1}, {Unit::timeback, 0, 0}},
+              [](DeliveryStory&) { EXPECT_FALSE(DeliveryStory::OwesTheTreasure()); }},
+        Story{"a damaged book and a treasure card undone by a restore",
+              [](DeliveryStory& s) {
+                s.Buy("105");
+                s.PassDays(3);
+                s.OpenStoreroom();
+                s.Use(Unit::Treasurecard);
+                s.CutTheBook();
+                s.RestoreTheBackup();
+                s.PassDays(1);
+              },
+              {{Unit::Treasurecard, 1, 1}},
+              [](DeliveryStory&) { EXPECT_FALSE(DeliveryStory::OwesTheTreasure()); }},
+        Story{"a death while a damaged book is set aside",
+              [](DeliveryStory& s) {
+                s.Report("x1", "104");
+                s.CutTheBook();
+                s.Continue();
+                s.DieAtEveryFile([&] { s.Report("x2", "104"); },
+                                 [&](int) {
+                                   s.Report("x1", "104");
+                                   s.Report("x2", "104");
+                                   EXPECT_EQ(Player().GetCollectNum(Unit::XiongshiCard), 2);
+                                 });
+              },
+              {{Unit::XiongshiCard, 2, 2}}},
+        Story{"a book that cannot be read",
+              [](DeliveryStory& s) {
+                s.Report("x1", "104");
+                const std::string path = GlobalData::SaveFilePath(FileName::DeliveryFile);
+                std::filesystem::resize_file(path, std::filesystem::file_size(path) + (size_t{300} << 20));
+                s.Continue();
+                ASSERT_TRUE(s.game->IsShown("HomeFrame/Buttons"));
+                s.PassDays(1);
+                EXPECT_EQ(std::filesystem::file_size(path + ".damaged") >> 20, 300);
+                EXPECT_TRUE(ReadWholeFile(path).has_value());
+              },
+              {{Unit::XiongshiCard, 1, 1}}}));
 
 }  // namespace
 }  // namespace jiaye

@@ -68,13 +68,17 @@ struct Delivery {
   JIAYE_RECORD(Delivery, Number, Orderid, Items, Counters);
 };
 
-// What one save text of the game holds of the deliveries. The text itself is known by a digest of it.
+// What one save text of the game holds of the deliveries, and what the time-back list held beside it. The text itself
+// is known by a digest of it.
 struct DeliveredSave {
   Text Save;
   int Through = 0;                  // The number of the last delivery that the text holds.
   std::vector<ItemCount> Counters;  // The settings' counters when the text was written.
+  // The days of the time-back list that were written with the text, oldest first, each known by a digest of its
+  // bytes in the list's file; the text's own day is the last. Empty in a note from before the list was noted.
+  std::vector<std::string> Days;
 
-  JIAYE_RECORD(DeliveredSave, Save, Through, Counters);
+  JIAYE_RECORD(DeliveredSave, Save, Through, Counters, Days);
 };
 
 // The delivery file: every delivery, and what the latest save texts hold of them.

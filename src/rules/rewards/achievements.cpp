@@ -117,7 +117,6 @@ void Repair(StateData::AchieveData& state) {
 AchievesManage::AchievesManage(Shell& shell) : shell(shell) {
   for (const Row& row : XmlData(ConfigName::Achieve)) config_.Set(row.Key(), ReadAchievement(row));
   Load();
-  deliveries.Load();
   ObjectManage::AddSceneObject(*this);
 }
 

@@ -9,7 +9,7 @@
 #include "core/ordered_map.h"
 #include "core/registry.h"
 #include "data/records/rewards.h"
-#include "rules/rewards/delivery_book.h"
+#include "rules/save_folder.h"
 
 namespace jiaye {
 
@@ -62,6 +62,8 @@ class AchievesManage : public BaseInter {
 
   // Throws when the file cannot be written.
   void Save();
+  // The same, with a failure only logged: the next save of the game tries again, and tells the player.
+  void SaveOrLog();
 
   void StartNewGame();
   // Starts to judge a game, new or continued.
@@ -122,8 +124,8 @@ class AchievesManage : public BaseInter {
   void SetPlayName(std::string_view name);
 
   Shell& shell;
-  // What was delivered, for every game.
-  DeliveryBook deliveries;
+  // The files of every game, which the settings are one of.
+  SaveFolder folder;
 
  private:
   // One achievement's ear on the running game.
@@ -135,7 +137,6 @@ class AchievesManage : public BaseInter {
   };
 
   void Load();
-  void SaveOrLog();
 
   void InitAction(PlayerInfo& play);
   // Subscribes the judge to the event of its kind.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/log.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -87,7 +88,7 @@ bool PlayerInfo::TakeOrder(const Payment& payment, const std::optional<Parcel>& 
   // A finished game is never saved again, so the order stays open for the next one.
   if (IsOver() || !parcel) return false;
   // An order that the book holds was delivered in this run or an earlier one, and only its confirmation went astray.
-  if (!achieves.deliveries.HasOrder(payment.orderId)) Receive(payment.orderId, *parcel);
+  if (!achieves.folder.book.HasOrder(payment.orderId)) Receive(payment.orderId, *parcel);
   orders_.Enter(payment);
   SaveData();
   return true;
@@ -119,12 +120,11 @@ void PlayerInfo::Deliver(std::string_view orderId, const Parcel& parcel) {
   Receive(orderId, parcel);
   if (!IsOver()) return SaveData();
   // A finished game is not saved, but the cards that the settings count go on to the next one.
-  TryToWrite([&] { achieves.deliveries.Write(); });
-  TryToWrite([&] { achieves.Save(); });
+  achieves.folder.SaveOutsideGame([this] { achieves.Save(); });
 }
 
 void PlayerInfo::Receive(std::string_view orderId, const Parcel& parcel) {
-  achieves.deliveries.Enter(orderId, parcel);
+  achieves.folder.book.Enter(orderId, parcel);
   Unpack(parcel);
 }
 
@@ -133,20 +133,27 @@ void PlayerInfo::Unpack(const Parcel& parcel) {
   for (const auto& [itemId, num] : parcel.items) AddCollect(itemId, num);
 }
 
-bool PlayerInfo::CatchUpDeliveries(std::string_view saveText) {
-  const std::optional<DeliveryBook::Since> since = achieves.deliveries.After(saveText);
-  if (!since) return false;
-  achieves.SetCounters(since->counters);
-  for (const StateData::Delivery* delivery : since->deliveries) Unpack({delivery->Items, delivery->Counters});
+bool PlayerInfo::CatchUpDeliveries(const StateData::DeliveredSave* note) {
+  if (!note) return false;
+  const DeliveryBook::Since since = achieves.folder.book.After(*note);
+  achieves.SetCounters(since.counters);
+  for (const StateData::Delivery* delivery : since.deliveries) Unpack({delivery->Items, delivery->Counters});
   return true;
 }
 
 void PlayerInfo::CatchUpCounters() {
-  const std::optional<std::string> text = RWLocalFile::ReadFileToString(GlobalData::SaveFilePath(FileName::SaveFile));
-  const std::optional<DeliveryBook::Since> since = text ? achieves.deliveries.After(*text) : std::nullopt;
-  if (!since) return;
-  achieves.SetCounters(since->counters);
-  for (const StateData::Delivery* delivery : since->deliveries) Unpack({.counters = delivery->Counters});
+  std::optional<std::string> text;
+  try {
+    text = RWLocalFile::ReadFileToString(GlobalData::SaveFilePath(FileName::SaveFile));
+  } catch (const std::exception& error) {
+    // The settings then count what they counted.
+    Log::Error(fmt::format("the last game cannot be read: {}", error.what()));
+  }
+  const StateData::DeliveredSave* note = text ? achieves.folder.book.NoteOf(*text) : nullptr;
+  if (!note) return;
+  const DeliveryBook::Since since = achieves.folder.book.After(*note);
+  achieves.SetCounters(since.counters);
+  for (const StateData::Delivery* delivery : since.deliveries) Unpack({.counters = delivery->Counters});
 }
 
 void PlayerInfo::TopUpCountedCards() {

@@ -39,13 +39,9 @@ void ShareSuccess(shareType kind) {
   if (PlayerInfo* play = PlayerInfo::Instance()) {
     play->Deliver({}, card);
   } else {
-    achieves->deliveries.Enter({}, card);
+    achieves->folder.book.Enter({}, card);
     achieves->RaiseCounter(Unit::Treasurecard, 1);
-    try {
-      achieves->deliveries.Write();
-    } catch (const std::exception& error) {
-      Log::Error(fmt::format("the delivery file was not saved: {}", error.what()));
-    }
+    achieves->folder.SaveOutsideGame([achieves] { achieves->Save(); });
   }
   achieves->SetShareNewsvision(AppVersion());
   shell.Notice("系统提示", "分享成功! 获得秘宝卷一个", achieves->Bind([&shell] { shell.OnCollected(); }));

@@ -108,8 +108,11 @@ TEST_F(Purchases, AnOrderThatDeliversNothingIsNotConfirmed) {
   EXPECT_TRUE(host.calls.empty());
 }
 
-TEST_F(Purchases, AnOrderIsConfirmedByTheFirstSaveThatWorksAndIsNeverDeliveredTwice) {
-  for (const std::string_view file : {FileName::SettingFile, FileName::SaveFile}) {
+// The order counts once the game's file holds it, which a save that cannot write the book or the game's file holds
+// back. The settings come after the game's file.
+TEST_F(Purchases, AnOrderIsConfirmedOnceTheGameHoldsItAndIsNeverDeliveredTwice) {
+  for (const auto& [file, isHeldBack] :
+       {std::pair{FileName::DeliveryFile, true}, {FileName::SaveFile, true}, {FileName::SettingFile, false}}) {
     SCOPED_TRACE(file);
     NewGame();
     host.calls.clear();
@@ -120,17 +123,21 @@ TEST_F(Purchases, AnOrderIsConfirmedByTheFirstSaveThatWorksAndIsNeverDeliveredTw
 
     const std::string order = fmt::format(R"({{"cp_product_id":"p111","order_id":"{}","secret_code":"s"}})", file);
     Receive(order);
+    EXPECT_EQ(host.calls.size(), isHeldBack ? 0u : 1u);
     Receive(order);
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(host.calls.size(), isHeldBack ? 0u : 2u);
 
     std::filesystem::remove_all(path);
+    host.calls.clear();
     SkipDays(2);
-    ASSERT_EQ(host.calls.size(), 1u);
-    EXPECT_EQ(host.calls[0].arguments.at(0), fmt::format(R"({{"orderId":"{}","secretCode":"s"}})", file));
+    ASSERT_EQ(host.calls.size(), isHeldBack ? 1u : 0u);
+    if (isHeldBack) {
+      EXPECT_EQ(host.calls[0].arguments.at(0), fmt::format(R"({{"orderId":"{}","secretCode":"s"}})", file));
+    }
 
     // The platform has missed the confirmation.
     Receive(order);
-    EXPECT_EQ(host.calls.size(), 2u);
+    EXPECT_EQ(host.calls.size(), isHeldBack ? 2u : 1u);
     Load(SavedGame().value());
     EXPECT_EQ(play->GetCollectNum("300"), 1);
     EXPECT_EQ(achieves->GetCardNum("416"), counted + 3);
