@@ -6,6 +6,7 @@
 #include "core/date.h"
 #include "core/dialogs.h"
 #include "data/records.h"
+#include "rules/clock_holds.h"
 
 namespace jiaye {
 
@@ -13,9 +14,9 @@ namespace jiaye {
 // the bot have their own. Only dialogs have to be answered: whoever has no screens may ignore the rest.
 class Shell : public Dialogs {
  public:
-  // The game clock.
-  virtual void StopGame(bool /*isstoplock*/) {}
-  virtual void PlayGame(bool /*isstoplock*/) {}
+  // The game clock stands still while any reason holds it. Whoever takes a reason lets go of it again.
+  virtual void StopGame(ClockHold /*why*/) {}
+  virtual void PlayGame(ClockHold /*why*/) {}
 
   // Something has changed that the open screens may show.
   virtual void RefeshView() {}

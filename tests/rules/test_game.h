@@ -34,8 +34,8 @@ class RecordingShell : public Shell {
   int Count(std::string_view call) const;
 
   void ShowHint(ShowContect dialog) override { dialogs.push_back(std::move(dialog)); }
-  void StopGame(bool) override { isClockRunning = false; }
-  void PlayGame(bool) override { isClockRunning = true; }
+  void StopGame(ClockHold why) override { SetClock(&ClockHolds::Take, why); }
+  void PlayGame(ClockHold why) override { SetClock(&ClockHolds::Release, why); }
   void RefeshView() override { Note(__func__); }
   void OnDayProgress(float fraction) override { dayProgress = fraction; }
   void OnPriceStep() override { Note(__func__); }
@@ -61,7 +61,8 @@ class RecordingShell : public Shell {
 
   std::vector<ShowContect> dialogs;  // The last one is in front.
   std::vector<std::string> calls;
-  bool isClockRunning = true;
+  ClockHolds clockHolds;
+  bool isClockRunning = true;  // While nothing holds the clock.
   float dayProgress = 0;
   std::string headline;
   std::function<void(const std::string& id)> onChosen;  // Of the chooser opened last.
@@ -69,6 +70,10 @@ class RecordingShell : public Shell {
 
  private:
   void Note(const char* call) { calls.emplace_back(call); }
+  void SetClock(void (ClockHolds::*change)(ClockHold), ClockHold why) {
+    (clockHolds.*change)(why);
+    isClockRunning = !clockHolds.IsHeld();
+  }
 };
 
 // A platform that answers nothing and notes every call.

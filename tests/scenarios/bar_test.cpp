@@ -116,6 +116,17 @@ TEST_F(BarScenario, AnAdvertWaitsForAPlayerWhoIsInAnotherWindow) {
   EXPECT_EQ(game->Text(ButtonOf(kAngelFund)), "冷却中");
 }
 
+// A phone gives the window back as the advert closes, which may come before it says how the advert ended.
+TEST_F(BarScenario, AnAdvertHoldsTheClockUntilThePlatformAnswers) {
+  EnterBar();
+  Click(ButtonOf(kAngelFund));
+  Platform::SetCovered(false);
+  EXPECT_FALSE(IsClockRunning());
+  game->Wait(kAdvertMilliseconds);
+  EXPECT_EQ(game->Text(ButtonOf(kAngelFund)), "冷却中");
+  EXPECT_TRUE(IsClockRunning());
+}
+
 TEST_F(BarScenario, TheFifthHourglassUnlocksTheSpeedOnTheRowAndOnTheDateBoard) {
   EnterBar([](PlayerInfo& play) { play.setting.SpeedTime = Unit::ad_SpeedTimes - 1; });
   const int plainDay = Player().day->AdayTime();

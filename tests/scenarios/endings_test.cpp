@@ -51,12 +51,13 @@ class EndingScenario : public Scenario {
            std::filesystem::exists(GlobalData::BackupFilePath(FileName::SaveFile));
   }
 
-  // Neither the window's focus nor a late reward from the platform may set the clock going.
+  // Neither the window's focus nor a late reward from the platform may set the clock going, though with the father
+  // dead the days would stand still on a running clock too.
   bool CanClockBeRestarted() {
     game->Focus(false);
     game->Focus(true);
     Center().PlayGame();
-    return IsClockRunning();
+    return IsClockRunning() || Center().IsPlaying();
   }
 
   // Buys the very last robot level and waits for it.

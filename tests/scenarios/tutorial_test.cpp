@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/unit.h"
 #include "drive/scene_paths.h"
+#include "rules/day_cycle.h"
 #include "rules/economy/company_list.h"
 #include "rules/economy/player_packet.h"
 #include "rules/economy/purchasing.h"
@@ -19,12 +21,20 @@ constexpr std::string_view kPurchase = "IndustryInfo/MakeAndSell/Viewport/Conten
 constexpr std::string_view kAddHundred = "BuyRawPanel/Scroll View/Viewport/Content/BuyRawItem/root/add1";
 constexpr std::string_view kQuantity = "BuyRawPanel/Scroll View/Viewport/Content/BuyRawItem/root/labNum";
 
-class TutorialScenario : public Scenario {
+// A new game, with the goal in front.
+class NewGameScenario : public Scenario {
  protected:
   void SetUp() override {
     Launch();
     Click("StartScene/btnStart");
     StartNewGame("btneasy");
+  }
+};
+
+class TutorialScenario : public NewGameScenario {
+ protected:
+  void SetUp() override {
+    NewGameScenario::SetUp();
     Choose("确定");
   }
 
@@ -98,6 +108,39 @@ TEST_F(TutorialScenario, TheTenthClickElsewhereLiftsTheMaskAndStartsTheClock) {
   ExpectMaskAtStep(2);
   for (int click = 0; click < 10; ++click) game->Click("HomeFrame/RollLabel");
   EXPECT_FALSE(game->IsShown("Guide")) << "each highlight counts its own clicks";
+}
+
+// On a desktop every switch to another window loses the focus and gains it again. What had stopped the clock before
+// still holds it: no day may pass behind the goal, pay the wages and open a notice in front of the mask.
+TEST_F(NewGameScenario, LeavingTheWindowAndComingBackPassesNoDayBehindTheGoalOrTheMask) {
+  const auto leaveForADay = [&](std::string_view inFront) {
+    game->Focus(false);
+    game->Focus(true);
+    game->Wait((Player().day->AdayTime() + 1) * 1000);
+    EXPECT_TRUE(game->IsShown(inFront)) << inFront;
+    EXPECT_EQ(Player().GameTime(), Unit::StartTime) << inFront;
+    EXPECT_FALSE(Center().IsPlaying()) << inFront;
+  };
+  leaveForADay("HintPanel");
+  EXPECT_EQ(game->Text("HintPanel/BG/Hand"), "目标");
+  Choose("确定");
+  leaveForADay("Guide");
+  EXPECT_EQ(Dialog(), "");
+}
+
+TEST_F(TutorialScenario, TheClockWaitsForTheLastOfTwoTipsOnTopOfEachOther) {
+  for (int click = 0; click < 10; ++click) game->Click("HomeFrame/RollLabel");
+  ASSERT_TRUE(Center().IsPlaying());
+  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::hospital);
+  Player().unLockManage->SetShowFirstTips(ConfigId::firstID::stock);
+  game->Wait(400);
+
+  Choose("确定");
+  EXPECT_NE(Dialog(), "");
+  EXPECT_FALSE(IsClockRunning()) << "the other tip is still shown";
+  Choose("确定");
+  EXPECT_EQ(Dialog(), "");
+  EXPECT_TRUE(IsClockRunning());
 }
 
 }  // namespace

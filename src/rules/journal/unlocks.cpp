@@ -79,10 +79,10 @@ void UnLockManage::SetShowFirstTips(std::string_view id, Action OnConfirm) {
   data_.FirstData.emplace_back(id);
 
   const auto resume = [&shell = play_.shell, then = std::move(OnConfirm)] {
-    shell.PlayGame(false);
+    shell.PlayGame(ClockHold::Tip);
     if (then) then();
   };
-  play_.shell.StopGame(false);
+  play_.shell.StopGame(ClockHold::Tip);
   play_.shell.Notice(id == ConfigId::firstID::startGame ? "目标" : "帮助", text, play_.Bind(resume));
 }
 

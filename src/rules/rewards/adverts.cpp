@@ -159,7 +159,7 @@ void PlayerInfo::LookAD() {
   if (nowAwardID == AdAwardType::lifemed && setting.IsGetLifeMed) return shell.Notice("系统提示", "已获取过该奖励");
   advertShown_ = nowAwardID;
   AndroidSDK::GetSinagle().ShowScene(kAdverts[IndexOf(nowAwardID)].slot);
-  shell.StopGame(false);
+  shell.StopGame(ClockHold::Advert);
   shell.ShowLoad();
 }
 
@@ -179,7 +179,7 @@ void PlayerInfo::ShowRobotAward() {
 
 void PlayerInfo::GetADAward() {
   const AdAwardType id = nowAwardID;
-  shell.PlayGame(false);
+  shell.PlayGame(ClockHold::Advert);
   Grant(*this, id);
   awradManage->SetTime(id);
   shell.OnRewardDelivered();
@@ -192,6 +192,9 @@ void PlayerInfo::AdvertWatched() {
   GetADAward();
 }
 
-void PlayerInfo::AdvertFailed() { advertShown_.reset(); }
+// An advert cut short pays nothing, and the game goes on at once.
+void PlayerInfo::AdvertFailed() {
+  if (std::exchange(advertShown_, std::nullopt)) shell.PlayGame(ClockHold::Advert);
+}
 
 }  // namespace jiaye

@@ -275,7 +275,7 @@ bool HospitalManage::Rescue() {
 
 void HospitalManage::Die() {
   isDead_ = true;
-  play_.shell.StopGame(false);
+  play_.shell.StopGame(ClockHold::Ending);
   play_.message->addMessage("父亲因病去世", MessageType::Hospital, ConfigId::Message::hospital_die,
                             lifetime_.Bind([this] { ShowIsRevive(); }));
 }

@@ -86,7 +86,7 @@ void RobotResearch::RefeshUpDataTeach() {
 
   if (IsTargetReached()) {
     // The news waits for the player, however long that takes, and no more days pass meanwhile.
-    play_.shell.StopGame(true);
+    play_.shell.StopGame(ClockHold::Ending);
     play_.message->Announce(MessageType::Hospital, ConfigId::Message::hospital_GameEnd,
                             play_.Bind([&play = play_] { PassGame(play); }));
   } else {

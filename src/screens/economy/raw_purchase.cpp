@@ -79,7 +79,7 @@ void BuyRawItem::RefreshBatchMarks(const Company& company) {
 void BuyRawItem::ContinueTutorial() {
   if (!Guide::IsTutorialRunning()) return;
   num_.StopRepeating();
-  Center().PlayGame();
+  Center().PlayGame(ClockHold::Tutorial);
   if (OnGuide) OnGuide();
 }
 

@@ -11,7 +11,7 @@ void PlayNamePanel::Init() {
 }
 
 void PlayNamePanel::InitShow() {
-  Center().StopGame();
+  Center().StopGame(ClockHold::Pause);
   ShowView();
 }
 

@@ -10,7 +10,6 @@
 #include "rules/player_info.h"
 #include "rules/rewards/achievements.h"
 #include "rules/rewards/bridge.h"
-#include "rules/ventures/hospital.h"
 #include "screens/shell/newspapers.h"
 #include "screens/ventures/auction_screen.h"
 
@@ -35,10 +34,10 @@ GameCenter::GameCenter(SceneObject& object) : BaseGmManage(object), tables_(obje
   MusicManage::Single().ApplyStoredMute();
 
   Platform::OnFocus().Subscribe(*this, [this](bool hasFocus) {
-    if (!hasFocus) return StopGame();
+    if (!hasFocus) return StopGame(ClockHold::Window);
     // The advert that the cover stood in for has come and gone.
     ShowChild("Loading", false);
-    PlayGame();
+    PlayGame(ClockHold::Window);
   });
   // The platform gets the back key first, because it may have something of its own to close.
   Platform::OnBackKey().Subscribe(*this, [] { AndroidSDK::GetSinagle().OnclickBack(); });
@@ -48,27 +47,36 @@ GameCenter::GameCenter(SceneObject& object) : BaseGmManage(object), tables_(obje
 
 GameCenter::~GameCenter() { ObjectManage::Destroy(); }
 
-void GameCenter::StopGame(bool isstoplock) {
+void GameCenter::StopGame(ClockHold why) {
   if (!gameTick_) return;
-  gameTick_->Stop();
-  isStoplock_ |= isstoplock;
-  if (AuctionPanel* auction = RunningAuction()) auction->PauseAuction(true);
+  clockHolds_.Take(why);
+  FollowClockHolds();
 }
 
-void GameCenter::PlayGame(bool isstoplock) {
-  if (!gameTick_ || (isStoplock_ && !isstoplock) || player_->hospital->IsDead()) return;
-  if (AuctionPanel* auction = RunningAuction()) auction->ContinueAuction();
-  gameTick_->Play();
-  isStoplock_ = false;
+void GameCenter::PlayGame(ClockHold why) {
+  if (!gameTick_) return;
+  clockHolds_.Release(why);
+  FollowClockHolds();
+}
+
+void GameCenter::FollowClockHolds() {
+  AuctionPanel* auction = RunningAuction();
+  if (clockHolds_.IsHeld()) {
+    gameTick_->Stop();
+    if (auction) auction->PauseAuction(true);
+  } else {
+    if (auction) auction->ContinueAuction();
+    gameTick_->Play();
+  }
 }
 
 void GameCenter::ShowEnd() {
-  StopGame(true);
+  StopGame(ClockHold::Ending);
   newPaperPanel->ShowEnd();
 }
 
 void GameCenter::ShowOver() {
-  StopGame(true);
+  StopGame(ClockHold::Ending);
   newPaperPanel->ShowOver();
 }
 

@@ -55,9 +55,10 @@ class GameCenter : public BaseGmManage, public Shell {
   void ContinueGame();
   void OverGame();
 
-  // The clock. After the father's death, and under an ending's newspapers, nothing starts it again.
-  void StopGame(bool isstoplock = false) override;
-  void PlayGame(bool isstoplock = false) override;
+  // The clock runs only while no reason holds it, and a running auction pauses with it. The father's death and the
+  // endings hold it until the next game. A call that names no reason is a plain pause.
+  void StopGame(ClockHold why = ClockHold::Pause) override;
+  void PlayGame(ClockHold why = ClockHold::Pause) override;
   bool IsPlaying() const { return gameTick_ && gameTick_->IsPlaying(); }
 
   // Switching pages (game_pages.cpp).
@@ -119,6 +120,7 @@ class GameCenter : public BaseGmManage, public Shell {
  private:
   enum class SaveSource { MainFile, Backup };
 
+  void FollowClockHolds();
   bool FinishLoadingTables();
   bool loadSave(SaveSource source);
   void StartGame(bool haveSave);
@@ -134,7 +136,7 @@ class GameCenter : public BaseGmManage, public Shell {
   std::unique_ptr<Tick> gameTick_;
   Owner clockSteps_;
   Owner loadingCover_;
-  bool isStoplock_ = false;
+  ClockHolds clockHolds_;
   bool isShowQuit_ = false;
 };
 

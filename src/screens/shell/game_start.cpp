@@ -82,7 +82,7 @@ bool GameCenter::loadSave(SaveSource source) {
 }
 
 void GameCenter::StartGame(bool haveSave) {
-  isStoplock_ = false;
+  clockHolds_.Clear();
   gameTick_ = std::make_unique<Tick>(1, kClockRefreshMilliseconds);
   homeFrame->ShowGame(*player_);
   GoTo(Page::Companies);

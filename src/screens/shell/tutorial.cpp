@@ -60,7 +60,7 @@ void Guide::StartShowGuide(ButtonExtend& target) {
   halfWidth_ = {Stage::Root().Size().x};
   halfHeight_ = {Stage::Root().Size().y};
   ShowView();
-  Center().StopGame();
+  Center().StopGame(ClockHold::Tutorial);
 }
 
 void Guide::Update() {
@@ -95,7 +95,7 @@ void Guide::OnMaskClicked() {
 
 void Guide::Lift() {
   HideView();
-  Center().PlayGame();
+  Center().PlayGame(ClockHold::Tutorial);
 }
 
 }  // namespace jiaye

@@ -63,6 +63,7 @@ TEST_F(Adverts, EachPausesTheGamePaysItsRewardAndCoolsDown) {
     EXPECT_FALSE(shell.isClockRunning);
     EXPECT_EQ(shell.Count("ShowLoad"), covers + 1);
     Fail();
+    EXPECT_TRUE(shell.isClockRunning) << "a failure lets the game go on";
     EXPECT_TRUE(Awards().JudgeIsCD(test.id));
     host.calls.clear();
     Awards().TakeOffer(test.id);
@@ -103,7 +104,8 @@ TEST_F(Adverts, AnAnswerThatNoAdvertAwaitsChangesNothing) {
     NewGame();
     GoToDayCount(20);
     if (test.isShown) Awards().TakeOffer(money);
-    shell.isClockRunning = false;  // As a dialog may have stopped it, which a stray answer must not undo.
+    shell.clockHolds.Clear();
+    shell.StopGame(ClockHold::Tip);  // As a tip may hold the clock, which no answer may let go of.
     const double before = play->flowMoney();
     for (const char answer : test.answers) {
       if (answer == '+') GoToDayCount(26);
@@ -111,7 +113,8 @@ TEST_F(Adverts, AnAnswerThatNoAdvertAwaitsChangesNothing) {
       if (answer == 'f') Fail();
     }
     EXPECT_EQ(play->flowMoney() - before, test.paid);
-    EXPECT_EQ(shell.isClockRunning, test.paid > 0);
+    EXPECT_FALSE(shell.clockHolds.IsHeld(ClockHold::Advert));
+    EXPECT_FALSE(shell.isClockRunning);
     GoToDayCount(27);
     EXPECT_TRUE(Awards().JudgeIsCD(money)) << "no answer may restart the cooldown";
   }
