@@ -64,10 +64,12 @@ class Draft {
   }
 
   // Takes the content of another file, which stays where it is. False when there is no such file.
-  bool CopyFrom(const std::string& source) {
-    if (link(source.c_str(), path_.c_str()) == 0) return true;
-    // Some file systems have no hard links.
-    const std::optional<std::string> bytes = ReadWholeFile(source);
+  bool CopyFrom(const std::string& source) { return Link(source) || Copy(ReadWholeFile(source)); }
+
+  // The same without copying. False when the file system has no hard links, or there is no such file.
+  bool Link(const std::string& source) { return link(source.c_str(), path_.c_str()) == 0; }
+
+  bool Copy(const std::optional<std::string>& bytes) {
     if (bytes) Write({{*bytes}});
     return bytes.has_value();
   }
@@ -80,6 +82,15 @@ class Draft {
   std::string target_;
   std::string path_;
 };
+
+// Nothing for a file that cannot be read, such as one too large for the memory.
+std::optional<std::string> ReadIfPossible(const std::string& path) {
+  try {
+    return ReadWholeFile(path);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
 
 // A new name survives a power cut only once its folder is on the disk. Some file systems do not offer that.
 void SyncFolder(const std::string& path) {
@@ -136,17 +147,12 @@ void KeepAside(const std::string& path, const std::string& refuge) {
   const std::string folder = std::filesystem::absolute(path).parent_path();
   if (S_ISREG(status.st_mode)) {
     Draft copy(refuge);
-    bool isCopied = false;
-    try {
-      isCopied = copy.CopyFrom(path);
-    } catch (const std::runtime_error&) {
-      // Neither a link nor a copy: the file goes, if only for a moment, rather than be written over.
-    }
-    if (isCopied) {
+    if (copy.Link(path) || copy.Copy(ReadIfPossible(path))) {
       copy.Commit();
       return SyncFolder(folder);
     }
   }
+  // Neither a link nor a copy: the file goes, if only for a moment, rather than be written over.
   if (std::rename(path.c_str(), refuge.c_str()) != 0) FailTo("set aside", path);
   SyncFolder(folder);
 }

@@ -54,7 +54,15 @@ std::string Decode(std::string_view bytes) {
   return text;
 }
 
-std::string DigestOf(std::string_view bytes) { return fmt::format("{:016x}", WordDigest(bytes)); }
+// What tells one day of the list from another: a digest of its bytes, and how many there are.
+std::string NameOf(std::string_view bytes) { return fmt::format("{:016x}:{}", WordDigest(bytes), bytes.size()); }
+
+size_t LengthIn(std::string_view name) {
+  size_t length = 0;
+  const size_t colon = name.find(':');
+  if (colon != std::string_view::npos) std::from_chars(name.data() + colon + 1, name.data() + name.size(), length);
+  return length;
+}
 
 // The first characters of a snapshot's text, or less. The list's file holds only snapshots that escape nothing but
 // quotes and backslashes (see MeasureSnapshot).
@@ -110,14 +118,36 @@ std::optional<Snapshots> Cut(std::string_view bytes) {
   return snapshots;
 }
 
-Snapshots Read() {
+// The same for a file that holds just these days, as a list of them wrote it: cut by their lengths, which is quicker
+// than measuring, and checked by their digests.
+std::optional<Snapshots> CutAs(std::string_view bytes, const std::vector<std::string>& names) {
+  const Frame frame;
+  Snapshots snapshots;
+  for (const std::string& name : names) {
+    const std::string_view before = snapshots.empty() ? frame.head : frame.separator;
+    const size_t length = LengthIn(name);
+    if (!bytes.starts_with(before) || bytes.size() - before.size() < length) return std::nullopt;
+    bytes.remove_prefix(before.size());
+    if (NameOf(bytes.substr(0, length)) != name) return std::nullopt;
+    snapshots.emplace_back(bytes.substr(0, length));
+    bytes.remove_prefix(length);
+  }
+  if (snapshots.empty() || !bytes.starts_with(frame.tail)) return std::nullopt;
+  return snapshots;
+}
+
+// The snapshots of the file, and whether they are the days named.
+std::pair<Snapshots, bool> Read(const std::vector<std::string>* names) {
   const std::optional<std::string> bytes = RWLocalFile::ReadFile(FilePath());
   if (!bytes) return {};
-  if (std::optional<Snapshots> snapshots = Cut(*bytes)) return std::move(*snapshots);
+  if (names) {
+    if (std::optional<Snapshots> snapshots = CutAs(*bytes, *names)) return {std::move(*snapshots), true};
+  }
+  if (std::optional<Snapshots> snapshots = Cut(*bytes)) return {std::move(*snapshots), false};
 
   Snapshots snapshots = BsonHelper::FromJson<SaveData::BankData>(Decrypt(*bytes)).Data;
   for (std::string& snapshot : snapshots) snapshot = Encode(snapshot);
-  return snapshots;
+  return {std::move(snapshots), false};
 }
 
 // The top record names its date early, and no text of a string can imitate it: quotes within one are escaped. In a head
@@ -152,8 +182,8 @@ std::optional<Date> DateOfBytes(std::string_view bytes) {
 
 std::optional<Date> TimeBackFile::DateOf(std::string_view text) { return FindDate(text, false); }
 
-TimeBackFile::Day TimeBackFile::Decoded(std::string bytes) {
-  Day day{.date = DateOfBytes(bytes), .digest = DigestOf(bytes)};
+TimeBackFile::Day TimeBackFile::Decoded(std::string bytes, std::string name) {
+  Day day{.date = DateOfBytes(bytes), .name = name.empty() ? NameOf(bytes) : std::move(name)};
   day.bytes = std::move(bytes);
   return day;
 }
@@ -162,7 +192,10 @@ void TimeBackFile::LoadBank(const std::vector<std::string>* days) {
   Clear();
   isFileDamaged_ = false;
   try {
-    for (std::string& bytes : Read()) days_.push_back(Decoded(std::move(bytes)));
+    auto [snapshots, areNamed] = Read(days);
+    for (size_t index = 0; index < snapshots.size(); ++index) {
+      days_.push_back(Decoded(std::move(snapshots[index]), areNamed ? (*days)[index] : std::string()));
+    }
   } catch (const std::exception& error) {
     Clear();
     isFileDamaged_ = true;
@@ -176,7 +209,7 @@ void TimeBackFile::LoadBank(const std::vector<std::string>* days) {
   }
   days_ = std::move(lastOfEach);
   NoteWritten();
-  if (days) std::erase_if(days_, [&](const Day& day) { return std::ranges::find(*days, day.digest) == days->end(); });
+  if (days) std::erase_if(days_, [&](const Day& day) { return std::ranges::find(*days, day.name) == days->end(); });
 }
 
 void TimeBackFile::Add(std::string_view text) {
@@ -185,8 +218,8 @@ void TimeBackFile::Add(std::string_view text) {
   if (date && !days_.empty() && days_.back().date == date) days_.pop_back();
   if (Count() > Unit::MaxBankDay) days_.erase(days_.begin());
   std::string bytes = Encode(text);
-  std::string digest = DigestOf(bytes);
-  days_.push_back({.bytes = std::move(bytes), .date = date, .digest = std::move(digest)});
+  std::string name = NameOf(bytes);
+  days_.push_back({.bytes = std::move(bytes), .date = date, .name = std::move(name)});
 }
 
 void TimeBackFile::Write() {
@@ -205,7 +238,7 @@ void TimeBackFile::Write() {
 
 void TimeBackFile::NoteWritten() {
   written_.clear();
-  for (const Day& day : days_) written_.push_back(day.digest);
+  for (const Day& day : days_) written_.push_back(day.name);
 }
 
 void TimeBackFile::SaveBank(std::string_view text) {
@@ -246,9 +279,9 @@ std::string TimeBackFile::TextOfDaysBefore(Date today, int days) const {
 }
 
 std::vector<std::string> TimeBackFile::Days() const {
-  std::vector<std::string> digests;
-  for (const Day& day : days_) digests.push_back(day.digest);
-  return digests;
+  std::vector<std::string> names;
+  for (const Day& day : days_) names.push_back(day.name);
+  return names;
 }
 
 }  // namespace jiaye

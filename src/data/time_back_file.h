@@ -15,7 +15,7 @@ namespace jiaye {
 class TimeBackFile {
  public:
   // Reads the file. A missing or damaged one gives an empty list; a damaged one is kept aside at the next Write. With
-  // `days`, the list keeps only the days of the file that it names, by the digests that Days gives.
+  // `days`, the list keeps only the days of the file that it names, by the names that Days gives.
   void LoadBank(const std::vector<std::string>* days = nullptr);
 
   // Puts the text in its day's place: it replaces an earlier text of that day, and the days after it are forgotten.
@@ -39,7 +39,8 @@ class TimeBackFile {
   // The text of the day so many days before `today`, or of the nearest earlier day that the list holds.
   std::string TextOfDaysBefore(Date today, int days) const;
 
-  // The digest of each day's bytes, oldest first: of the list, and of the file as it was last read or written.
+  // The name of each day, oldest first, made of a digest and the length of its bytes in the file: of the list, and of
+  // the file as it was last read or written.
   std::vector<std::string> Days() const;
   const std::vector<std::string>& WrittenDays() const { return written_; }
 
@@ -50,17 +51,18 @@ class TimeBackFile {
   struct Day {
     std::string bytes;
     std::optional<Date> date;  // None for a text that is no save.
-    std::string digest;
+    std::string name;
   };
 
-  static Day Decoded(std::string bytes);
+  // With the day's name if it is known already.
+  static Day Decoded(std::string bytes, std::string name);
   // Forgets the days after this one, which a game that has gone back to it has not lived.
   void DropAfter(Date day);
   // The file holds the days of the list now.
   void NoteWritten();
 
   std::vector<Day> days_;
-  std::vector<std::string> written_;  // The digests of the file's days.
+  std::vector<std::string> written_;  // The names of the file's days.
   bool isFileDamaged_ = false;
 };
 

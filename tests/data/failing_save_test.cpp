@@ -124,6 +124,35 @@ TEST(FailingSave, TheBytesReachTheDiskBeforeTheNamesAndTheNamesBeforeTheSaveEnds
   EXPECT_EQ(calls, "fsync rename rename fsync ");
 }
 
+// A damaged file that is kept aside stands in its place at every moment, with hard links or without, whichever call
+// fails; and once none fails, it stands beside itself too.
+TEST(FailingSave, ADamagedFileKeptAsideNeverLeavesItsPlace) {
+  for (const bool hasHardLinks : {true, false}) {
+    for (int failing = 0;; ++failing) {
+      const TempFolder folder;
+      const std::string path = folder.Path() / "DeliveryFile.sav";
+      ReplaceFile(path, "damaged");
+      std::string failedCall;
+      int calls = 0;
+      interfere = [&](std::string_view call) {
+        EXPECT_EQ(ReadWholeFile(path), "damaged");
+        if (call == "link" && !hasHardLinks) return EPERM;
+        if (calls++ != failing) return 0;
+        failedCall = call;
+        return EIO;
+      };
+      const std::string error = ErrorOf([&] { KeepAside(path, path + ".damaged"); });
+      interfere = nullptr;
+
+      SCOPED_TRACE(testing::Message() << "hard links " << hasHardLinks << ", call " << failing << ", " << failedCall);
+      EXPECT_EQ(ReadWholeFile(path), "damaged");
+      const std::string refuge = ReadWholeFile(path + ".damaged").value_or("missing");
+      EXPECT_TRUE(refuge == "damaged" || (!error.empty() && refuge == "missing")) << refuge << ", " << error;
+      if (failedCall.empty()) break;
+    }
+  }
+}
+
 TEST(FailingSave, WhatACrashLeftBehindDoesNoHarm) {
   const SaveFolder folder;
   ReplaceFile(folder.Path("SaveFile.sav.tmp"), "half a save");

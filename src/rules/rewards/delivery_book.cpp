@@ -129,6 +129,11 @@ void DeliveryBook::NoteSave(std::string_view saveText, ItemCounts counters, std:
     if (save.Days.empty()) return age > kUndatedKept;
     return std::ranges::find(keptDays, save.Days.back()) == keptDays.end();
   });
+  // Only a main save or its backup is ever read with its list. The others are days of a list, known by their own.
+  for (size_t older = kLatestKept; older < data_.Saves.size(); ++older) {
+    std::vector<std::string>& days = data_.Saves[data_.Saves.size() - 1 - older].Days;
+    if (days.size() > 1) days.erase(days.begin(), days.end() - 1);
+  }
   data_.Saves.push_back({.Save = digest, .Through = through, .Counters = std::move(counters), .Days = std::move(days)});
 }
 
