@@ -130,7 +130,9 @@ TEST_F(Purchases, AnOrderIsConfirmedByTheFirstSaveThatWorksAndIsNeverDeliveredTw
 
     // The platform has missed the confirmation.
     Receive(order);
-    EXPECT_EQ(host.calls.size(), 2u);
+    ASSERT_EQ(host.calls.size(), 2u);
+    EXPECT_EQ(host.calls[1].arguments.at(0),
+              fmt::format(R"({{"orderId":"{}","secretCode":"s","deliveredBefore":"true"}})", file));
     Load(SavedGame().value());
     EXPECT_EQ(play->GetCollectNum("300"), 1);
     EXPECT_EQ(achieves->GetCardNum("416"), counted + 3);
