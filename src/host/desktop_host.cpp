@@ -1,7 +1,5 @@
 #include "host/desktop_host.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "core/atomic_file.h"
@@ -9,7 +7,6 @@
 #include "core/log.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
-#include "core/text.h"
 #include "engine/platform.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
@@ -23,6 +20,7 @@ using nlohmann::json;
 constexpr float kAdvertSeconds = 3;
 constexpr double kFenPerYuan = 100;
 constexpr const char* kAgeRating = R"({"b":"true","i":"12"})";
+constexpr const char* kCodeUsed = "这个兑换码已经用过了。";
 
 // The parser's own errors quote the text, which may hold a secret.
 json ReadRequest(std::string_view text) {
@@ -66,11 +64,14 @@ void DesktopHost::Dispatch(std::string_view method, std::string_view text) {
   } else if (method == "Pay") {
     Pay(text);
   } else if (method == "DeliverNotice") {
-    TryFileStep([&] { Confirm(ReadRequest(text).value("orderId", "")); });
+    TryFileStep([&] {
+      const json notice = ReadRequest(text);
+      Confirm(notice.value("orderId", ""), notice.value("deliveredBefore", "") == "true");
+    });
   } else if (method == "SupplyOrder") {
     WithLedger([&] { SupplyOrder(); });
   } else if (method == "UseGift") {
-    UseGift(Trim(text));
+    UseGift(text);
   } else if (method == "Share") {
     cards_.Open("Share", Answering("ShareResult"));
   } else if (method == "ShowFAQS") {
@@ -115,36 +116,43 @@ void DesktopHost::Report(const Ledger::Order& order) {
 
 void DesktopHost::UseGift(std::string_view typed) {
   const auto refuse = [this](std::string_view why) { cards_.Notice("兑换失败", why); };
-  if (typed.empty()) return refuse("请先输入兑换码。");
+  if (CanonicalGiftCode(typed).empty()) return refuse("请先输入兑换码。");
   const std::vector<GiftCode> codes = ReadGiftCodes();
-  const auto gift = std::ranges::find(codes, typed, &GiftCode::code);
-  if (gift == codes.end()) return refuse("没有这个兑换码，请检查后再试。");
+  const GiftCode* gift = FindGiftCode(codes, typed);
+  if (!gift) return refuse("没有这个兑换码，请检查后再试。");
 
   // The code is used up only when the game confirms the gift, as an order is closed, so that a kill in between leaves
-  // the gift saved or the code good. A code that is redeemed again after such a kill only brings the confirmation.
+  // the gift saved or the code good. A code that is redeemed again after such a kill only brings the confirmation,
+  // and the player is told what he would have been told had the code been noted in time.
   WithLedger([&] {
     const std::string orderId = GiftOrderId(gift->code);
-    if (waitingGifts_.contains(orderId) || ledger_.IsCodeUsed(gift->code)) return refuse("这个兑换码已经用过了。");
+    if (waitingGifts_.contains(orderId) || ledger_.IsCodeUsed(gift->code)) return refuse(kCodeUsed);
     waitingGifts_.emplace(orderId, gift->code);
     const json package = {{"gift_id", gift->giftId}, {"gift_num", gift->count}};
-    Answer("ExchangeGift", json{{"gift_cfg", json::array({package})}, {"order_id", orderId}}.dump());
-    cards_.Toast("兑换成功：" + gift->name);
+    const std::string answer = json{{"gift_cfg", json::array({package})}, {"order_id", orderId}}.dump();
+    Answer("ExchangeGift", answer, [this, orderId, name = gift->name] {
+      cards_.Toast(giftsGivenBefore_.erase(orderId) > 0 ? kCodeUsed : "兑换成功：" + name);
+    });
   });
 }
 
-void DesktopHost::Confirm(const std::string& orderId) {
+void DesktopHost::Confirm(const std::string& orderId, bool isDeliveredBefore) {
   const auto gift = waitingGifts_.find(orderId);
   if (gift == waitingGifts_.end()) return ledger_.CloseOrder(orderId);
   ledger_.UseCode(gift->second);
   waitingGifts_.erase(gift);
+  if (isDeliveredBefore) giftsGivenBefore_.insert(orderId);
 }
 
 void DesktopHost::AppendEvent(std::string_view event) const {
   ReplaceFile(eventsPath_, fmt::format("{}{}\n", ReadWholeFile(eventsPath_).value_or(""), event));
 }
 
-void DesktopHost::Answer(std::string method, std::string text) {
-  Delay(*this, 0, [this, method = std::move(method), text = std::move(text)] { receiver_(method, text); });
+void DesktopHost::Answer(std::string method, std::string text, Action then) {
+  Delay(*this, 0, [this, method = std::move(method), text = std::move(text), then = std::move(then)] {
+    receiver_(method, text);
+    if (then) then();
+  });
 }
 
 Action DesktopHost::Answering(std::string method) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/event.h"
@@ -34,10 +35,11 @@ class DesktopHost : public NativeHost, private Owner {
   void SupplyOrder();
   void Report(const Ledger::Order& order);
   void UseGift(std::string_view typed);
-  void Confirm(const std::string& orderId);
+  void Confirm(const std::string& orderId, bool isDeliveredBefore);
   void AppendEvent(std::string_view event) const;
 
-  void Answer(std::string method, std::string text = {});
+  // Then runs once the game has handled the answer.
+  void Answer(std::string method, std::string text = {}, Action then = {});
   Action Answering(std::string method);
   void WithLedger(const Action& step);
 
@@ -47,6 +49,8 @@ class DesktopHost : public NativeHost, private Owner {
   // The codes whose gifts the game has not yet confirmed, by order id. Only memory holds them, so that a kill before
   // the game has saved its gift leaves the code good.
   std::map<std::string, std::string> waitingGifts_;
+  // Those that the game held already and has only confirmed, until the player is told.
+  std::set<std::string> giftsGivenBefore_;
   HostCards cards_;
 };
 

@@ -104,6 +104,21 @@ TEST_F(CollectionPage, AchievementsCompleteAndAreListedByChain) {
   EXPECT_FALSE(game->IsShown(row + "/children"));
 }
 
+// The box lists what this game has completed, and a continue goes on with the same game.
+TEST_F(CollectionPage, AContinueListsAnAchievementOnce) {
+  // A copy, since the continue reads the achievements anew.
+  const Achievement first = *Player().achieves.FindRow("101");
+  Player().time = Unit::DateOfGameDay(static_cast<int>(first.target) - 1);
+  PassDays(1);
+  DismissDialogs();
+  Continue();
+  PassDays(2);
+  DismissDialogs();
+  Click("HomeFrame/Buttons/btnStoreroom");
+  EXPECT_EQ(game->Text(Box("BtnAchievement/infopanel/info (0)/name")), "成就:" + first.name);
+  EXPECT_FALSE(game->IsShown(Box("BtnAchievement/infopanel/info (1)")));
+}
+
 TEST_F(CollectionPage, ItsSoundSwitchShowsWhatWasSetElsewhereAndIsRemembered) {
   const std::string sound = Box("BtnAuction/uppanel/btnround/btn");
   const auto isOn = [&] { return Center().Child(Box("BtnAuction/uppanel/btnround/Slider")).GetNumber("on") != 0; };

@@ -1,5 +1,6 @@
 // Gift codes, shares, the winner's name and the host's pages.
 
+#include <filesystem>
 #include <set>
 
 #include "core/atomic_file.h"
@@ -96,6 +97,59 @@ TEST_F(PlatformScenario, ACodeIsGoodOnceAndItsGiftSurvivesAnImmediateExit) {
   game->Tap({5, 5});
   game->Wait(400);
   EXPECT_FALSE(game->IsShown("CodePanel"));
+}
+
+// An input method gives full-width letters and digits, and spaces of its own.
+TEST_F(PlatformScenario, ACodeIsKnownInAnyWidthCaseAndSpacing) {
+  constexpr std::string_view kUsed = "这个兑换码已经用过了。";
+  const std::pair<const char*, std::string_view> answers[] = {
+      {"jiaye1970", "兑换成功：天使基金卡1张"},
+      {"ＪＩＡＹＥ１９７０", kUsed},
+      {"Jiaye 1970", kUsed},
+      {" 开业　大吉 ", "兑换成功：开业贺礼"},
+      {"开业大吉", kUsed},
+      {"ＪＩＡＹＥ１９７１", "没有这个兑换码，请检查后再试。"},
+      {"　 ", "请先输入兑换码。"},
+  };
+  ContinueFrom();
+  OpenGiftCodes();
+  for (const auto& [typed, answer] : answers) {
+    SCOPED_TRACE(typed);
+    const float before = CollectedItems();
+    Enter("CodePanel", typed);
+    if (answer.starts_with("兑换成功")) {
+      ASSERT_FALSE(game->IsShown("Host/Notice"));
+      EXPECT_EQ(game->Text("Host/Toast/Text"), answer);
+      EXPECT_GT(CollectedItems(), before);
+      OpenGiftCodes();
+    } else {
+      ASSERT_TRUE(game->IsShown("Host/Notice"));
+      EXPECT_EQ(game->Text("Host/Notice/Text"), answer);
+      Choose("知道了");
+    }
+  }
+}
+
+// The game saved the gift, and the run ended before the host had noted the code as used.
+TEST_F(PlatformScenario, ACodeRedeemedAgainAfterAKillIsToldThatItWasGivenBefore) {
+  ContinueFrom();
+  const std::string ledger = folder.Path() / "Host/Ledger.json";
+  const std::optional<std::string> before = ReadWholeFile(ledger);
+  OpenGiftCodes();
+  Enter("CodePanel", "开业大吉");
+  EXPECT_EQ(game->Text("Host/Toast/Text"), "兑换成功：开业贺礼");
+  const float gifts = CollectedItems();
+  before ? ReplaceFile(ledger, *before) : (void)std::filesystem::remove(ledger);
+
+  Continue();
+  OpenGiftCodes();
+  Enter("CodePanel", "开业大吉");
+  EXPECT_EQ(game->Text("Host/Toast/Text"), "这个兑换码已经用过了。");
+  EXPECT_FALSE(game->IsShown("Host/Notice"));
+  EXPECT_EQ(CollectedItems(), gifts);
+  OpenGiftCodes();
+  Enter("CodePanel", "开业大吉");
+  EXPECT_EQ(game->Text("Host/Notice/Text"), "这个兑换码已经用过了。");
 }
 
 TEST_F(PlatformScenario, EnterSendsTheCodeAndEscLeavesTheFieldBeforeItIsTheBackKey) {

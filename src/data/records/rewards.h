@@ -17,8 +17,8 @@ struct AwardData {
 // The state of one achievement.
 struct AchieveData {
   Text Id;
-  bool Iscomplete = false;
-  bool ThisGameISComplete = false;
+  bool Iscomplete = false;          // In any game so far.
+  bool ThisGameISComplete = false;  // In the game being played, which a continue does not complete again.
   Nullable<SaveTime> Time;
   float value = 0;  // Progress, from 0 to 1.
 

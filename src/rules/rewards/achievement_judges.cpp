@@ -69,7 +69,14 @@ void AchievesManage::InitAction(PlayerInfo& play) {
   }
   for (const auto& [id, row] : config_) {
     const auto state = std::ranges::find(data_.Achieves_, Text(id), &StateData::AchieveData::Id);
-    Listen(play, judges_.emplace_back(row, *state));
+    Judge& judge = judges_.emplace_back(row, *state);
+    // A continued game is the same game: what it has completed already stays done, through a time-back too. Only a
+    // new game clears the mark, and completes the row again with its first event.
+    if (state->ThisGameISComplete) {
+      judge.Expire();
+    } else {
+      Listen(play, judge);
+    }
   }
 }
 

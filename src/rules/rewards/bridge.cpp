@@ -76,8 +76,11 @@ void AndroidSDK::Pay(int amount, std::string_view cpProductID, std::string_view 
   Call("Pay", {json.ToString()});
 }
 
-void AndroidSDK::DeliverNotice(std::string_view orderId, std::string_view secretCode) const {
-  Call("DeliverNotice", {JsonWriter().Add("orderId", orderId).Add("secretCode", secretCode).ToString()});
+void AndroidSDK::DeliverNotice(std::string_view orderId, std::string_view secretCode, bool isDeliveredBefore) const {
+  JsonWriter json;
+  json.Add("orderId", orderId).Add("secretCode", secretCode);
+  if (isDeliveredBefore) json.Add("deliveredBefore", "true");
+  Call("DeliverNotice", {json.ToString()});
 }
 
 void AndroidSDK::EventUpload(std::string_view enterTime, bool hasComplete, const Text& roleName) const {

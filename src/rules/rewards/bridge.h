@@ -55,7 +55,8 @@ class AndroidSDK : private Owner {
 
   // The amount is in fen.
   void Pay(int amount, std::string_view cpProductID, std::string_view productName, std::string_view productDesc) const;
-  void DeliverNotice(std::string_view orderId, std::string_view secretCode) const;
+  // Confirms an order. One that was delivered before, and is only confirmed again, says so in one more member.
+  void DeliverNotice(std::string_view orderId, std::string_view secretCode, bool isDeliveredBefore) const;
 
   // Reports a game that began at `enterTime`, in seconds since 1970, as won or as bankrupt.
   void EventUpload(std::string_view enterTime, bool hasComplete, const Text& roleName) const;

@@ -88,8 +88,9 @@ bool PlayerInfo::TakeOrder(const Payment& payment, const std::optional<Parcel>& 
   // A finished game is never saved again, so the order stays open for the next one.
   if (IsOver() || !parcel) return false;
   // An order that the book holds was delivered in this run or an earlier one, and only its confirmation went astray.
-  if (!achieves.folder.book.HasOrder(payment.orderId)) Receive(payment.orderId, *parcel);
-  orders_.Enter(payment);
+  const bool isDeliveredBefore = achieves.folder.book.HasOrder(payment.orderId);
+  if (!isDeliveredBefore) Receive(payment.orderId, *parcel);
+  orders_.Enter(payment, isDeliveredBefore);
   SaveData();
   return true;
 }

@@ -197,6 +197,27 @@ TEST_F(Achievements, ALaterGameCompletesThemAgainSilentlyAndKeepsTheEarlierDate)
   }
 }
 
+TEST_F(Achievements, AContinuedGameIsNoLaterGameAndDoesNotCompleteThemAgain) {
+  const std::vector<Goal> goals = {{"days", 1, "3"}, {"one", 8, "1"}, {"two", 8, "2"}};
+  Start(goals);
+  SkipDays(2);
+  BuyBranch();
+  ASSERT_EQ(achieves->LastAchieves(), (Ids{"days", "one"}));
+
+  SaveAndReload();
+  SkipDays(2);
+  EXPECT_EQ(achieves->LastAchieves(), (Ids{"days", "one"}));
+  BuyBranch();
+  ASSERT_TRUE(play->GotoTenDayLast(1));
+  BuyBranch();
+  EXPECT_EQ(achieves->LastAchieves(), (Ids{"days", "one", "two"}));
+  EXPECT_EQ(shell.Count("OnAchievementDone"), 3);
+
+  Start(goals);
+  SkipDays(1);
+  EXPECT_EQ(achieves->LastAchieves(), Ids{"days"});
+}
+
 TEST_F(Achievements, TheyGoOnAfterATimeBackAndNoneCompletesTwice) {
   Start({{"one", 8, "1"}, {"two", 8, "2"}, {"second", 2, "2"}});
   SkipDays(3);

@@ -137,7 +137,9 @@ TEST_F(Purchases, AnOrderIsConfirmedOnceTheGameHoldsItAndIsNeverDeliveredTwice) 
 
     // The platform has missed the confirmation.
     Receive(order);
-    EXPECT_EQ(host.calls.size(), isHeldBack ? 2u : 1u);
+    ASSERT_EQ(host.calls.size(), isHeldBack ? 2u : 1u);
+    EXPECT_EQ(host.calls.back().arguments.at(0),
+              fmt::format(R"({{"orderId":"{}","secretCode":"s","deliveredBefore":"true"}})", file));
     Load(SavedGame().value());
     EXPECT_EQ(play->GetCollectNum("300"), 1);
     EXPECT_EQ(achieves->GetCardNum("416"), counted + 3);
