@@ -14,6 +14,9 @@ wait 300
 text HintPanel/BG/contect
 tree HintPanel/BG/Buttons/Button[0]
 shot $work/title.png
+tap 10 10 2
+tap 10 10 0
+tap 10 10 2 2
 dance
 SCRIPT
 
@@ -28,6 +31,9 @@ sed -E 's/"rect":\[[0-9,]+\]/RECT/g' "$work/replies" | diff - <(
 {"ok":true,"text":"没有读取到存档"}
 {"ok":true,"nodes":[{"path":"HintPanel/BG/Buttons/Button[0]",RECT,"text":"确定","clickable":true},{"path":"HintPanel/BG/Buttons/Button[0]/Text",RECT,"text":"确定"}]}
 {"ok":true}
+{"ok":true}
+{"ok":false,"error":"cannot tap 0 times"}
+{"ok":false,"error":"cannot read \"10 10 2 2\""}
 {"ok":false,"error":"unknown command \"dance\""}
 REPLIES
 )

@@ -168,9 +168,12 @@ void Driver::Choose(std::string_view caption) {
   Fail("no button says \"{}\"", caption);
 }
 
-void Driver::Tap(Vec2 point) {
-  SendPointer(Pointer::Down, point);
-  SendPointer(Pointer::Up, point);
+void Driver::Tap(Vec2 point, int count) {
+  for (int tap = 0; tap < count; ++tap) {
+    if (tap > 0) Settle();
+    SendPointer(Pointer::Down, point);
+    SendPointer(Pointer::Up, point);
+  }
   FinishInput();
 }
 
