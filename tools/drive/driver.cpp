@@ -170,7 +170,6 @@ void Driver::Choose(std::string_view caption) {
 
 void Driver::Tap(Vec2 point, int count) {
   for (int tap = 0; tap < count; ++tap) {
-    if (tap > 0) Settle();
     SendPointer(Pointer::Down, point);
     SendPointer(Pointer::Up, point);
   }

@@ -63,8 +63,7 @@ class Driver {
   // Clicks the front-most button with exactly this caption.
   void Choose(std::string_view caption);
 
-  // In window pixels. Taps of one call come quicker than a frame, as a double click does: the window is laid out
-  // between them, but no time passes.
+  // In window pixels. The taps of one call come within one frame, as a quick double click does.
   void Tap(Vec2 point, int count = 1);
   void Drag(Vec2 from, Vec2 to);
 
