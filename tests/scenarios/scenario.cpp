@@ -53,11 +53,15 @@ void Scenario::Continue() {
   Click("StartScene/btnContinue");
 }
 
-void Scenario::StartNewGame(std::string_view difficulty) {
+void Scenario::SignNotice(std::string_view difficulty) {
   Click(std::string("StartScene/Difficulty/").append(difficulty));
   ReadNewspapers();
   game->Click("StartAnimationPanel/btnNext");
   game->Wait(1100);
+}
+
+void Scenario::StartNewGame(std::string_view difficulty) {
+  SignNotice(difficulty);
   Click("StartAnimationPanel/btnNext");
 }
 

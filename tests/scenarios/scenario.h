@@ -31,7 +31,9 @@ class Scenario : public testing::Test {
   // with no window. Then launches the game and continues that save.
   void ContinueFrom(const Preparation& prepare = {});
   void Continue();
-  // From the open choice of difficulty, through the opening, to the first tip.
+  // From the open choice of difficulty, through the opening, to the signed notice that waits for its last click.
+  void SignNotice(std::string_view difficulty);
+  // The same, and that click, to the first tip.
   void StartNewGame(std::string_view difficulty);
 
   // Clicks or presses a key, and waits until any popup has opened or closed.

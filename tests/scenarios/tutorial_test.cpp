@@ -17,6 +17,7 @@ namespace jiaye {
 namespace {
 
 constexpr std::string_view kFirstCompany = "CommpanyList/Scroll View/Viewport/Content/ComItem/Button";
+constexpr std::string_view kFirstPurchase = "CommpanyList/Scroll View/Viewport/Content/ComItem/purchaseBtn";
 constexpr std::string_view kPurchase = "IndustryInfo/MakeAndSell/Viewport/Content/Buy/head/batchBuy";
 constexpr std::string_view kAddHundred = "BuyRawPanel/Scroll View/Viewport/Content/BuyRawItem/root/add1";
 constexpr std::string_view kQuantity = "BuyRawPanel/Scroll View/Viewport/Content/BuyRawItem/root/labNum";
@@ -141,6 +142,32 @@ TEST_F(TutorialScenario, TheClockWaitsForTheLastOfTwoTipsOnTopOfEachOther) {
   Choose("确定");
   EXPECT_EQ(Dialog(), "");
   EXPECT_TRUE(IsClockRunning());
+}
+
+// A player in a hurry clicks the signed notice twice, quicker than a frame.
+class HurriedStart : public TutorialScenario {
+ protected:
+  void SetUp() override {
+    Launch();
+    Click("StartScene/btnStart");
+    SignNotice("btneasy");
+  }
+};
+
+// The second click falls where the company's purchase button comes up. Until the mask stands, no page may take it.
+TEST_F(HurriedStart, AQuickSecondClickOpensNothingBeforeTheMask) {
+  constexpr Vec2 kPurchaseSpot = {86, 518};
+  game->Tap(kPurchaseSpot, 2);
+  game->Wait(350);
+  ASSERT_TRUE(game->Tree(kFirstPurchase).front().rect.Contains(kPurchaseSpot));
+  EXPECT_FALSE(game->IsShown("BuyRawPanel"));
+  EXPECT_FALSE(game->IsShown("Guide"));
+  EXPECT_EQ(game->Text("HintPanel/BG/Hand"), "目标");
+
+  Choose("确定");
+  ExpectMaskAtStep(1);
+  Click(kFirstCompany);
+  EXPECT_TRUE(game->IsShown("IndustryInfo"));
 }
 
 }  // namespace

@@ -168,9 +168,11 @@ void Driver::Choose(std::string_view caption) {
   Fail("no button says \"{}\"", caption);
 }
 
-void Driver::Tap(Vec2 point) {
-  SendPointer(Pointer::Down, point);
-  SendPointer(Pointer::Up, point);
+void Driver::Tap(Vec2 point, int count) {
+  for (int tap = 0; tap < count; ++tap) {
+    SendPointer(Pointer::Down, point);
+    SendPointer(Pointer::Up, point);
+  }
   FinishInput();
 }
 

@@ -63,8 +63,8 @@ class Driver {
   // Clicks the front-most button with exactly this caption.
   void Choose(std::string_view caption);
 
-  // In window pixels.
-  void Tap(Vec2 point);
+  // In window pixels. The taps of one call come within one frame, as a quick double click does.
+  void Tap(Vec2 point, int count = 1);
   void Drag(Vec2 from, Vec2 to);
 
   // Commits text to the focused field, as an input method does.

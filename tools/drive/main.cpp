@@ -1,6 +1,7 @@
 // jiaye-drive: one command per line on standard input, one JSON reply per line on standard output.
 
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,11 @@ template <class... Values>
 void Scan(const std::string& text, Values&... values) {
   std::istringstream stream(text);
   if (!(stream >> ... >> values) || !(stream >> std::ws).eof()) Fail("cannot read \"{}\"", text);
+}
+
+size_t CountWords(const std::string& text) {
+  std::istringstream stream(text);
+  return std::distance(std::istream_iterator<std::string>(stream), std::istream_iterator<std::string>());
 }
 
 // The first word, and the rest.
@@ -90,8 +96,10 @@ Json Execute(Driver& driver, const std::string& command, const std::string& argu
     driver.Release();
   } else if (command == "tap") {
     Vec2 point;
-    Scan(argument, point.x, point.y);
-    driver.Tap(point);
+    int count = 1;
+    CountWords(argument) > 2 ? Scan(argument, point.x, point.y, count) : Scan(argument, point.x, point.y);
+    if (count < 1) Fail("cannot tap {} times", count);
+    driver.Tap(point, count);
   } else if (command == "drag") {
     Vec2 from, to;
     Scan(argument, from.x, from.y, to.x, to.y);

@@ -88,12 +88,12 @@ void GameCenter::StartGame(bool haveSave) {
   GoTo(Page::Companies);
   player_->RefreshFixedMoney();
 
+  // The goal comes at once, and confirming it raises the mask at once, so that a dialog's mask lies over the pages
+  // from the click that ends the newspapers until the tutorial's mask stands. A quick second click meant for the
+  // notice would otherwise open whatever of the company list lies under it.
   if (!haveSave) {
     const auto startTutorial = [this] { guide->ShowGuide(commpanyList->GetFirstItmeButton()); };
-    const auto showGoal = [this, startTutorial] {
-      player_->unLockManage->SetShowFirstTips(ConfigId::firstID::startGame, startTutorial);
-    };
-    TickManage::DeaultTick().Invoke(clockSteps_, showGoal, kClockRefreshMilliseconds);
+    player_->unLockManage->SetShowFirstTips(ConfigId::firstID::startGame, startTutorial);
   }
   if (!Guide::IsTutorialRunning()) HttpManage::SendLogin();
   RefeshCharmShow();
