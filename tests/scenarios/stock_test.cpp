@@ -292,11 +292,12 @@ TEST_F(StockScenario, TheHubAddsUpTheRealisedGainsAndChartsTheIndex) {
     Player().stock = std::make_unique<StockListClass>(Player(), Player().stock->StockSave(), market);
     Center().RefeshView();
     game->Wait(50);
-    const std::pair<std::string, std::pair<std::string_view, Color>> box[] = {{"yingli", {sum.gain, sum.gainColor}},
-                                                                              {"lirui", {sum.change, sum.changeColor}}};
+    const std::pair<std::string, std::pair<std::string_view, Color>> box[] = {
+        {kHub + "BtnStock/uppanel/info/yingli", {sum.gain, sum.gainColor}},
+        {kHub + "BtnStock/uppanel/info/lirui", {sum.change, sum.changeColor}}};
     for (const auto& [label, shown] : box) {
-      EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/" + label), shown.first) << label;
-      EXPECT_EQ(ColourOf(kHub + "BtnStock/uppanel/info/" + label), shown.second) << label;
+      EXPECT_EQ(game->Text(label), shown.first) << label;
+      EXPECT_EQ(ColourOf(label), shown.second) << label;
     }
   }
 
