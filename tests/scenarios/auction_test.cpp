@@ -77,6 +77,34 @@ class AuctionHouse : public Scenario {
   }
 };
 
+// The hub's auction box says that a sale runs only on its open days and only until its first lot has been settled;
+// otherwise it names the day of the next sale, in the month that follows when the second sale of a month is past.
+TEST_F(AuctionHouse, TheHubsBoxTellsARunningSaleFromTheDayOfTheNext) {
+  ContinueFrom(UnlockEverything);
+  Center().StopGame();
+  Click("HomeFrame/Buttons/btnInvest");
+  ASSERT_FALSE(Player().auction->Data().Items.empty());
+  const struct {
+    int month, day;
+    bool isSettled;
+    std::string_view text;
+  } cases[] = {{3, 1, false, "正在拍卖中"},       {3, 10, false, "正在拍卖中"},      {3, 11, false, "将于3月15号开拍"},
+               {3, 14, false, "将于3月15号开拍"}, {3, 15, false, "正在拍卖中"},      {3, 25, false, "正在拍卖中"},
+               {3, 26, false, "将于4月1号开拍"},  {12, 26, false, "将于1月1号开拍"}, {3, 5, true, "将于3月15号开拍"},
+               {3, 14, true, "将于3月15号开拍"},  {3, 15, true, "将于4月1号开拍"},   {3, 20, true, "将于4月1号开拍"},
+               {12, 31, true, "将于1月1号开拍"}};
+  for (const auto& [month, day, isSettled, text] : cases) {
+    SCOPED_TRACE(fmt::format("{}/{}{}", month, day, isSettled ? ", settled" : ""));
+    Player().time = *MakeDate(1971, month, day);
+    Auction& house = *Player().auction;
+    for (int lot = 0; lot < std::ssize(house.Data().Items); ++lot) SetState(house.Lot(lot), LotState::Waiting);
+    if (isSettled) SetState(house.Lot(2), LotState::Lost);
+    Center().RefeshView();
+    game->Wait(50);
+    EXPECT_EQ(game->Text("InvestPanel/Buttons/Scroll View/Viewport/Content/BtnAuction/time"), text);
+  }
+}
+
 TEST_F(AuctionHouse, ThePlayerWinsOneLotLosesOneAndPassesTheRestWithATreasureAmongThem) {
   EnterOn(2, kFortune, [](PlayerInfo& play) { play.achieves.SetIsBuyTreasurecard(true); });
   EXPECT_EQ(game->Text("AuctionPanel/Image/info"), AuctionCalendar::SaleDates(Player().GameTime()));

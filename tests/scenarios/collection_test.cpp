@@ -42,6 +42,36 @@ TEST_F(CollectionPage, ItsStoreroomBoxFollowsWhatArrives) {
   EXPECT_FALSE(game->IsShown(Box("BtnStoreroom/infopanel/info (2)")));
 }
 
+// The charm is what every piece held lends by the table, and the rows are the last three pieces that arrived, oldest
+// first. The head of the home screen gives the same charm.
+TEST_F(CollectionPage, ItsStoreroomBoxAddsUpTheCharmOfEveryPieceAndListsTheLastThree) {
+  const XmlData items(ConfigName::Auction);
+  std::vector<const Row*> charming;
+  for (const Row& item : items) {
+    if (item.Int(ConfigField::Auction::addcharm) > 0 && charming.size() < 4) charming.push_back(&item);
+  }
+  ASSERT_EQ(charming.size(), 4u);
+  const struct { int month, day, count; } arrivals[] = {{3, 5, 1}, {3, 9, 2}, {4, 1, 3}, {4, 20, 1}};
+  int charm = 0;
+  for (size_t i = 0; i < std::size(arrivals); ++i) {
+    Player().time = *MakeDate(1970, arrivals[i].month, arrivals[i].day);
+    Player().AddCollect(charming[i]->Key(), arrivals[i].count);
+    charm += arrivals[i].count * charming[i]->Int(ConfigField::Auction::addcharm);
+  }
+  Center().RefeshView();
+  game->Wait(50);
+
+  std::vector<std::pair<std::string, std::string>> box = {{"uppanel/info", fmt::format("提供的魅力值: {}", charm)}};
+  for (size_t row = 0; row < 3; ++row) {
+    const std::string path = fmt::format("infopanel/info ({})/", row);
+    box.emplace_back(path + "time", fmt::format("考拉70/{}/{}", arrivals[row + 1].month, arrivals[row + 1].day));
+    box.emplace_back(path + "name", "藏品:" + (*charming[row + 1])[ConfigField::Auction::name]);
+  }
+  for (const auto& [label, text] : box) EXPECT_EQ(game->Text(Box("BtnStoreroom/" + label)), text) << label;
+  EXPECT_FALSE(game->IsShown(Box("BtnStoreroom/without")));
+  EXPECT_EQ(game->Text("HomeFrame/Head/Box/lab3/NowMoney"), std::to_string(charm));
+}
+
 TEST_F(CollectionPage, AchievementsCompleteAndAreListedByChain) {
   const AchievesManage& achieves = Player().achieves;
   const Achievement& first = *achieves.FindRow("101");

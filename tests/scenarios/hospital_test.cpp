@@ -48,6 +48,43 @@ class HospitalScenario : public Scenario {
   static HospitalManage& Hospital() { return *Player().hospital; }
 };
 
+// Every figure of the ward's two panels, each from its own field of the record: a worsened father in the middle of a
+// month whose bill is already paid, so the running bill is this month's.
+TEST_F(HospitalScenario, EachFigureOfTheWardComesFromItsOwnField) {
+  VisitFrom([](PlayerInfo& play) {
+    play.time = *MakeDate(1970, 3, 7);
+    SetIllness(play, IllnessState::Worsened, 350);
+    EditHospital(play, [](StateData::HospitalData& data) {
+      data.Hosdown = 5;
+      data.Hossurgery = 211;
+      data.HosMedcine = 2;
+      data.TotalDeMoney = 1200;
+      data.Detime = 12;
+      data.TotalOpMoney = 30000;
+      data.Optime = 2;
+      data.TotalMedMoney = 450;
+      data.Medtime = 3;
+      data.LastMoney = 0;
+      data.IsPay = true;
+    });
+  });
+  Center().StopGame();
+  const HospitalBills& bills = Hospital().bills();
+  const std::string worsened = XmlData(ConfigName::Hosstatus)["4"][ConfigField::Hosstatus::desc];
+  const std::pair<std::string, std::string> ward[] = {
+      {"infoPanel/Progress/hpB", fmt::format("350(-5)/{}", Hospital().MaxHp())},
+      {"infoPanel/Progress/Image/hpW", fmt::format("350(-5)/{}", Hospital().MaxHp())},
+      {"infoPanel/state", worsened + "(每日生命状态降低5点)"},
+      {"infoPanel/Money", ToUnitString(1200 + 30000 + 450) + "(考拉70年3月账单)"},
+      {"infoPanel/deMoney", ToUnitString(1200) + "(共12天)"},
+      {"infoPanel/opMoney", ToUnitString(30000) + "(共2次)"},
+      {"infoPanel/medMoney", ToUnitString(450) + "(共3次)"},
+      {"operationPanel/operation", "费用:" + ToUnitString(std::ceil(bills.opMoney())) + "/次\n(效果:恢复211点)"},
+      {"operationPanel/medcine",
+       "费用:" + ToUnitString(std::ceil(bills.medMoney())) + "/次\n(立即控制病情恶化，药效衰退)"}};
+  for (const auto& [label, text] : ward) EXPECT_EQ(game->Text("HospitalPanel/" + label), text) << label;
+}
+
 TEST_F(HospitalScenario, MedicineAndThenSurgeryHelpTheFatherAndGoOnTheBill) {
   VisitFrom([](PlayerInfo& play) {
     SetIllness(play, IllnessState::Worsened, play.hospital->MaxHp() / 2);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/number_text.h"
 #include "rules/economy/company_list.h"
 #include "scenarios/scenario.h"
@@ -200,6 +202,50 @@ TEST_F(RaceScenario, TheRevealStopsWhenNoOtherLaneIsLeftToFlash) {
   for (const Robots::Robot& robot : Race().RaceData().NpcRobot) {
     EXPECT_FALSE(game->IsShown(fmt::format("RobotRacePanel/HouseGrid/lane{}/choose", Robots::LaneOf(robot))))
         << robot.Id;
+  }
+}
+
+// The hub's race box gives the grade that the player's robot would race with today, which research may have
+// changed since the last race, and the grade with which the last champion won, once there has been a champion.
+TEST_F(RaceScenario, TheHubsBoxShowsTodaysGradeAndTheLastChampionsOnceThereIsOne) {
+  ContinueFrom([](PlayerInfo& play) {
+    while (play.robotManage->RaceData().PhaseNum == 0) play.AccountOnDay();
+  });
+  Center().StopGame();
+  Click("HomeFrame/Buttons/btnInvest");
+  const struct {
+    int phase;
+    RaceStep step;
+    bool hasChampion;
+  } cases[] = {{1, RaceStep::Registration, false}, {1, RaceStep::RaceDay, false}, {1, RaceStep::Results, true},
+               {2, RaceStep::Registration, true},  {2, RaceStep::RaceDay, true},  {3, RaceStep::Results, true}};
+  for (const auto& day : cases) {
+    SCOPED_TRACE(fmt::format("phase {}, step {}", day.phase, static_cast<int>(day.step)));
+    // The champion is a rival in the middle of the field, whose grade today is not the one it won with.
+    EditRobots(Player(), [&day](StateData::RobotRaceData& data) {
+      data.PhaseNum = day.phase;
+      data.NowSkip = static_cast<int>(day.step);
+      const int robots = static_cast<int>(data.NpcRobot.size());
+      for (int i = 0; i < robots; ++i) {
+        Robots::Robot& robot = data.NpcRobot[static_cast<size_t>(i)];
+        robot.Rank = (i + robots - 2) % robots;
+        robot.histryGrade = 1000.3 + 111.0 * i + day.phase;
+        robot.Grade = 7.0;
+      }
+      Robots::PlayerIn(data.NpcRobot).Score = 40 + day.phase;
+    });
+    Center().RefeshView();
+    game->Wait(50);
+
+    Robots::Robot today = Race().GetplayerData();
+    Race().CaculeRobotGraid(today);
+    ASSERT_NE(today.Grade, 7.0);
+    const auto& field = Race().RaceData().NpcRobot;
+    const auto champion = std::ranges::find(field, 0, &Robots::Robot::Rank);
+    const std::pair<std::string, std::string> box[] = {
+        {"now", fmt::format("当前分数:{}分", Fixed(today.Grade, 0))},
+        {"last", day.hasChampion ? fmt::format("上届冠军:{}分", Fixed(champion->histryGrade, 0)) : "无上届信息"}};
+    for (const auto& [label, text] : box) EXPECT_EQ(Hub(label), text) << label;
   }
 }
 

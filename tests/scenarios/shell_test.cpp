@@ -271,6 +271,30 @@ TEST_F(ShellScenario, TheHeadFollowsTheDateTheMoneyAndTheNews) {
   EXPECT_FALSE(game->IsShown("MessagePanel"));
 }
 
+// The head adds up the funds of every company for the total assets, apart from the player's own cash.
+TEST_F(ShellScenario, TheHeadShowsTheDateTheFundsOfEveryCompanyAndTheCash) {
+  ContinueFrom([](PlayerInfo& play) {
+    play.time = *MakeDate(1971, 2, 3);
+    play.GetMoney(1e8);
+    ASSERT_TRUE(play.myPLine->Found(play.myPLine->FoundableTypes().at(1)->id));
+    const std::vector<std::unique_ptr<Company>>& companies = play.myPLine->productLine;
+    companies.front()->GetMoney(123'456 - companies.front()->GetAllMoney());
+    companies.back()->GetMoney(7'000'000 - companies.back()->GetAllMoney());
+    play.UseMoney(play.flowMoney() - 98'765);
+  });
+  Center().StopGame();
+  game->Wait(3000);
+  double funds = 0;
+  for (const auto& company : Player().myPLine->productLine) funds += company->GetAllMoney();
+  ASSERT_EQ(funds, 7'123'456);
+  const std::pair<std::string, std::string> head[] = {{"Broad/Time/Year", "考拉71"},
+                                                      {"Broad/Time/Month", "2"},
+                                                      {"Broad/Time/Day", "3"},
+                                                      {"Box/lab1/AllMoney", "712.35万"},
+                                                      {"Box/lab2/NowMoney", "98765"}};
+  for (const auto& [label, text] : head) EXPECT_EQ(game->Text("HomeFrame/Head/" + label), text) << label;
+}
+
 TEST_F(ShellScenario, ANewYearFadesTheYearAloneAndTheHeadlineKeepsItsLines) {
   ContinueFrom([](PlayerInfo& play) { play.time = *MakeDate(1970, 12, 31); });
   const Date newYear = *MakeDate(1971, 1, 1);

@@ -260,26 +260,45 @@ TEST_F(StockScenario, TheHeadShowsTheIndexAndTheArrowOfItsChange) {
   EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/lirui"), "大盘指数: -10.98%");
 }
 
-// The hub adds up what the shares of every stock gained when they were sold, and charts the index.
+// The hub adds up what the shares of every stock gained when they were sold, gives the index's change since its last
+// close, colours each by its sign, and charts the index.
 TEST_F(StockScenario, TheHubAddsUpTheRealisedGainsAndChartsTheIndex) {
   ContinueFrom();
   Center().StopGame();
   Click("HomeFrame/Buttons/btnInvest");
+  const float level = Player().stock->GetIndexNum();
   const struct {
-    float first, second;
-    std::string_view text;
-    Color color;
-  } sums[] = {{-1000, -500, "历史盈亏: -1500", ConfigColor::greenColor},
-              {200'000, 50'000, "历史盈亏: 25.00万", ConfigColor::red}};
+    float first, second, last, close;
+    std::string_view gain;
+    Color gainColor;
+    std::string_view change;
+    Color changeColor;
+  } sums[] = {
+      {0, 0, 0, level, "历史盈亏: 0", ConfigColor::Black, "大盘指数: 0.00%", ConfigColor::Black},
+      {-1000, -500, 0, level * 1.123456f, "历史盈亏: -1500", ConfigColor::greenColor, "大盘指数: -10.98%",
+       ConfigColor::greenColor},
+      {200'000, 40'000, 10'000, level / 1.123456f, "历史盈亏: 25.00万", ConfigColor::red, "大盘指数: 12.34%",
+       ConfigColor::red},
+      {-300, 0, 400, level * 1.00004f, "历史盈亏: 100", ConfigColor::red, "大盘指数: 0.00%", ConfigColor::greenColor}};
   for (const auto& sum : sums) {
+    SCOPED_TRACE(sum.gain);
     ChangeStocks(Player(), [&](auto& stocks) {
-      stocks[0].pastAllgain = sum.first;
+      stocks.front().pastAllgain = sum.first;
       stocks[1].pastAllgain = sum.second;
+      stocks.back().pastAllgain = sum.last;
     });
+    StateData::StockListData market = Player().stock->StocklistSave();
+    market.history = {sum.close};
+    Player().stock = std::make_unique<StockListClass>(Player(), Player().stock->StockSave(), market);
     Center().RefeshView();
     game->Wait(50);
-    EXPECT_EQ(game->Text(kHub + "BtnStock/uppanel/info/yingli"), sum.text);
-    EXPECT_EQ(ColourOf(kHub + "BtnStock/uppanel/info/yingli"), sum.color);
+    const std::pair<std::string, std::pair<std::string_view, Color>> box[] = {
+        {kHub + "BtnStock/uppanel/info/yingli", {sum.gain, sum.gainColor}},
+        {kHub + "BtnStock/uppanel/info/lirui", {sum.change, sum.changeColor}}};
+    for (const auto& [label, shown] : box) {
+      EXPECT_EQ(game->Text(label), shown.first) << label;
+      EXPECT_EQ(ColourOf(label), shown.second) << label;
+    }
   }
 
   const SceneObject& chart =
