@@ -689,6 +689,15 @@ INSTANTIATE_TEST_SUITE_P(
                 s.GoBack(3);
               },
               {{Unit::angelmoney, 5, 5}, {Unit::Revenue, 3, -1}, {Unit::WarehouseCard, 2, -1}, {Unit::timeback, 0, 0}}},
+        Story{"a book that reads as nothing, then a journey",
+              [](DeliveryStory& s) {
+                s.Buy("111");
+                s.Buy("108");
+                std::ofstream(GlobalData::SaveFilePath(FileName::DeliveryFile), std::ios::trunc) << "garbage";
+                s.Continue();
+                s.GoBack(3);  // The book before it knows that day, and the package delivered after it.
+              },
+              {{Unit::angelmoney, 5, 5}, {Unit::Revenue, 3, -1}, {Unit::WarehouseCard, 2, -1}, {Unit::timeback, 0, 0}}},
         Story{"a damaged book and a treasure card undone by a journey",
               [](DeliveryStory& s) {
                 s.Buy("105");
@@ -727,6 +736,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  });
               },
               {{Unit::XiongshiCard, 2, 2}}},
+        Story{"a game's file that cannot be read, and a new game",
+              [](DeliveryStory& s) {
+                s.Report("x1", "104");
+                const std::string path = GlobalData::SaveFilePath(FileName::SaveFile);
+                std::filesystem::resize_file(path, std::filesystem::file_size(path) + (size_t{300} << 20));
+                s.Launch();
+                s.Click("StartScene/btnStart");
+                s.Choose("确定");
+                s.StartNewGame("btneasy");
+                s.DismissDialogs();
+                Player().SaveData();
+              },
+              {{Unit::XiongshiCard, 1, 1}}},
         Story{"a book that cannot be read",
               [](DeliveryStory& s) {
                 s.Report("x1", "104");
