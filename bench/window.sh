@@ -53,18 +53,31 @@ click() {
   sleep 2
 }
 
-busy_nanoseconds() { awk '{ sum += $1 } END { printf "%.0f", sum }' "/proc/$1"/task/*/schedstat; }
+# The processor time that a process has used, in clock ticks: that of all its threads, also of those that have ended.
+# The threads' own counts would lose the time of a thread that ends within the span.
+busy_ticks() {
+  local stat fields
+  stat=$(<"/proc/$1/stat")
+  read -ra fields <<<"${stat##*) }"
+  echo $((fields[11] + fields[12]))
+}
+ticks_per_second=$(getconf CLK_TCK)
 
-# The shares of a core that the game and the plain page take over the span.
+# The shares of a core that the game and the plain page take over the span. A process's time only grows, so a span in
+# which it would have fallen, or in which the plain page did nothing, is a fault of the measuring and shows no share.
 measure() {
   local game_before plain_before
-  game_before=$(busy_nanoseconds "$game")
-  plain_before=$(busy_nanoseconds "$plain")
+  game_before=$(busy_ticks "$game")
+  plain_before=$(busy_ticks "$plain")
   sleep "$span"
-  awk -v page="$1" -v game=$(($(busy_nanoseconds "$game") - game_before)) \
-    -v plain=$(($(busy_nanoseconds "$plain") - plain_before)) -v span="$span" \
-    '/VmRSS/ { printf "%s: %.1f%% of a core, %.2f times the plain page (%.1f%%), %.0f MiB resident\n", page,
-      game / span / 1e7, game / plain, plain / span / 1e7, $2 / 1024 }' "/proc/$game/status"
+  awk -v page="$1" -v game=$(($(busy_ticks "$game") - game_before)) \
+    -v plain=$(($(busy_ticks "$plain") - plain_before)) -v span="$span" -v hz="$ticks_per_second" '
+    game < 0 || plain <= 0 {
+      printf "%s: the game used %d ticks and the plain page %d\n", page, game, plain > "/dev/stderr"
+      exit 1
+    }
+    /VmRSS/ { printf "%s: %.1f%% of a core, %.2f times the plain page (%.1f%%), %.0f MiB resident\n", page,
+      100 * game / hz / span, game / plain, 100 * plain / hz / span, $2 / 1024 }' "/proc/$game/status"
 }
 
 launch=$(median_launch "$bin/jiaye" --data-dir "$scratch/save" --verbose)
