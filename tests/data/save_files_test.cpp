@@ -139,11 +139,50 @@ TEST_F(SaveFiles, TheTimeBackFileIsABankDataOfTheLast31Days) {
   EXPECT_THROW(loaded.TextAt(-1), std::runtime_error);
 }
 
-// A save text of a day, as far as the list reads it.
-std::string SaveOn(Date day, int number) {
+// A save text of a day, as far as the list reads it, with a name so many letters longer.
+std::string SaveOn(Date day, int number, int padding = 0) {
   return fmt::format(
-      R"({{ "_t" : "PlayerData", "Name" : "第{}次", "NowTime" : {{ "Year" : {}, "Month" : {}, "Day" : {} }} }})",
-      number, YearOf(day), MonthOf(day), DayOf(day));
+      R"({{ "_t" : "PlayerData", "Name" : "第{}次{}", "NowTime" : {{ "Year" : {}, "Month" : {}, "Day" : {} }} }})",
+      number, std::string(padding, 'x'), YearOf(day), MonthOf(day), DayOf(day));
+}
+
+// The list reads a day's date from the first bytes of its text, and the whole text when they do not hold all of it.
+TEST_F(SaveFiles, TheListReadsTheDateOfADayWhereverItStands) {
+  const Date first = AddDays(Unit::StartTime, 14);
+  for (int padding = 360; padding < 560; ++padding) {
+    TimeBackFile list;
+    list.Add(SaveOn(first, 1, padding));
+    list.Add(SaveOn(AddDays(first, 1), 2, padding));
+    list.Write();
+    list.LoadBank();
+    EXPECT_EQ(list.DaysBefore(AddDays(first, 1)), 1) << padding;
+  }
+}
+
+// A start keeps of the list's file the days that the committed step names: all of a file written with it, the older
+// days of a file that its step did not get to write, none of the days that a journey left.
+TEST_F(SaveFiles, TheListKeepsTheDaysThatItsStepNames) {
+  TimeBackFile list;
+  for (int day = 0; day < 5; ++day) list.Add(SaveOn(AddDays(Unit::StartTime, day), 1, 600));
+  list.Write();
+  const std::vector<std::string> written = list.Days();
+  TimeBackFile later = list;
+  later.Add(SaveOn(AddDays(Unit::StartTime, 5), 1));
+  TimeBackFile journey;
+  journey.Add(SaveOn(AddDays(Unit::StartTime, 2), 2));
+  const std::vector<std::string> some = {written[1], written[3]};
+
+  const std::pair<std::vector<std::string>, std::vector<int>> cases[] = {
+      {written, {0, 1, 2, 3, 4}}, {later.Days(), {0, 1, 2, 3, 4}}, {journey.Days(), {}}, {some, {1, 3}}};
+  for (const auto& [names, days] : cases) {
+    TimeBackFile loaded;
+    loaded.LoadBank(&names);
+    ASSERT_EQ(loaded.Count(), std::ssize(days));
+    for (int index = 0; index < loaded.Count(); ++index) {
+      EXPECT_EQ(loaded.TextAt(index), SaveOn(AddDays(Unit::StartTime, days[index]), 1, 600));
+    }
+    EXPECT_EQ(loaded.WrittenDays(), written) << "the file, which the book's notes still need";
+  }
 }
 
 TEST_F(SaveFiles, TheTimeBackListKeepsTheLastSaveOfEachOfTheLast31DaysHoweverManyADayHas) {
