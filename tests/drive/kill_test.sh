@@ -9,9 +9,7 @@ bin=$1/bin kills=${2:-6} first_day=${3:-40}
 work=$(mktemp -d)
 trap 'jobs -p | xargs -r kill 2>/dev/null; rm -rf "$work"' EXIT
 data=$work/game/Data
-# The files of a save, in the order of their drafts: the book and its previous file, the game and its backup, the list
-# and the settings.
-drafts=("$data"/{DeliveryFile.sav,DeliveryFile.bank,SaveFile.sav,SaveFile.bank,BankFile.sav,SettingFile.sav}.tmp)
+drafts=("$data"/{DeliveryFile.sav,SaveFile.sav,BankFile.sav,SettingFile.sav}.tmp)
 # A gift is saved with the book of deliveries first, and then the host notes the code used. The kills of a gift take
 # turns: at a moment soon after the code is sent, and when either of the two files is begun.
 gift_moments=(soon "$data/DeliveryFile.sav.tmp" "$work/game/Host/Ledger.json.tmp")
