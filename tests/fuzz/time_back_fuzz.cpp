@@ -49,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> texts = Texts(file);
   Fuzz::Require(texts == lastOfEachDay,
                 "the texts of the file are the last of each day of its whole reading, or none if that fails");
+  const std::vector<std::string> days = file.Days();
+  TimeBackFile named;
+  named.LoadBank(&days);
+  Fuzz::Require(Texts(named) == texts, "the days that the list names are the days that it read");
 
   file.SaveBank("{}");
   if (static_cast<int>(texts.size()) > Unit::MaxBankDay) texts.erase(texts.begin());

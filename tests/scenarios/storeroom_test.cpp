@@ -542,6 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    const bool isBefore = Player().GameTime() == before;
                                    if (!isBefore) {
                                      EXPECT_EQ(Player().GameTime(), AddDays(before, -1));
+                                     EXPECT_EQ(Player().GetBankDays(), 0) << "the list is the returned day alone";
                                    }
                                    EXPECT_EQ(Player().GetCollectNum(Unit::timeback), isBefore ? 1 : 0);
                                    EXPECT_EQ(Player().achieves.GetCardNum(Unit::timeback), isBefore ? 1 : 0);
