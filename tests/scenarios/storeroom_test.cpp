@@ -670,6 +670,18 @@ INSTANTIATE_TEST_SUITE_P(
               },
               {{Unit::timeback, 1, 1}},
               [](DeliveryStory&) { EXPECT_EQ(Player().GetBankDays(), 0) << "the list is the returned day alone"; }},
+        Story{"a book from before its notes named the list's days",
+              [](DeliveryStory& s) {
+                s.Buy("108");
+                s.PassDays(2);
+                const std::string path = GlobalData::SaveFilePath(FileName::DeliveryFile);
+                auto book = BsonHelper::FromJson<StateData::DeliveryData>(RWLocalFile::ReadFileToString(path).value());
+                for (StateData::DeliveredSave& note : book.Saves) note.Days.clear();
+                RWLocalFile::WriteFile(GlobalData::SavePath(), "DeliveryFile.sav", BsonHelper::ToJson(book));
+                s.Continue();
+                s.GoBack(2);  // The list is read as it stands.
+              },
+              {{Unit::timeback, 0, 0}}},
         Story{"a book that cannot be written",
               [](DeliveryStory& s) {
                 s.Block(FileName::DeliveryFile);
