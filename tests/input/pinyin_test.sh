@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Types gift codes in pinyin, through fcitx5, into the real game: a window on a virtual X display, real key and
 # pointer events, and an input method with a profile of its own. Checks what reaches the save, that the keys stay
-# out of a field that a notice covers, and where the caret and the candidate window are.
+# out of a field that a notice covers, where the caret and the candidate window are, and that a code typed in the
+# input method's full-width mode is the code.
 # usage: pinyin_test.sh BUILD_FOLDER [FOLDER_FOR_SCREENSHOTS]
 set -euo pipefail
 
@@ -52,6 +53,8 @@ Layout=
 0=Default
 EOF
 printf 'CloudPinyinEnabled=False\nPrediction=False\nFirstRun=False\n' >"$XDG_CONFIG_HOME/fcitx5/conf/pinyin.conf"
+# The full-width mode has no key of its own until one is given; shift+space is the usual one.
+printf '[Hotkey]\n0=Shift+space\n' >"$XDG_CONFIG_HOME/fcitx5/conf/fullwidth.conf"
 
 # A game on day 20 whose reminders are off, so that no dialog of its own opens while the test types.
 "$bin/jiaye-bot" --difficulty easy --strategy steady --seed 1 --until-day 20 --data-dir "$work/prepared" >/dev/null
@@ -142,7 +145,7 @@ for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb does not start: $(tail -1 "$work/xvfb.log")"
 export DISPLAY=:$(cat "$work/display")
 
-fcitx5 --disable=all --enable=xcb,dbus,dbusfrontend,classicui,keyboard,pinyin,punctuation >"$work/fcitx5.log" 2>&1 &
+fcitx5 --disable=all --enable=xcb,dbus,dbusfrontend,classicui,keyboard,pinyin,punctuation,fullwidth >"$work/fcitx5.log" 2>&1 &
 started+=($!)
 # Asking fcitx5 anything before it holds its name on the bus would start a second one.
 has_fcitx5() {
@@ -285,7 +288,68 @@ click_while_composing() {
   ((++passed))
 }
 
+# In fcitx5's full-width mode, which a player may leave on, Return commits the letters of a composition as they were
+# typed, and they, the digits and a space come in their full-width forms: ＪＩＡＹＥ１９７０, or ｊｉａｙｅ　１９７０.
+# Either is the code: the field shows it, the caret stands after it and the code brings 天使基金卡.
+full_width() {
+  local size=$1 letters=$2 gap=$3
+  open_popup "$size"
+  spell_code "$letters" "$gap"
+  grab_field "$work/half-width.png"
+  xdotool key --delay 20 --repeat $((${#letters} + 4 + ${#gap})) BackSpace
+  xdotool key shift+space
+  sleep 0.3
+  spell_code "$letters" "$gap" "$size-full-width-$letters"
+  grab_field "$work/full-width.png"
+  shot "$size-full-width-$letters-typed"
+
+  # Nine wide forms take half as much room again as the letters and digits of the keyboard.
+  local -a half full field=(${rect[CodePanel/Code]})
+  read -ra half <<<"$(ink "$work/half-width.png")"
+  read -ra full <<<"$(ink "$work/full-width.png")"
+  ((full[0] * 2 >= half[0] * 3)) ||
+    fail "$letters is ${full[0]} pixels wide in the full-width mode, ${half[0]} without it: has fcitx5 its fullwidth addon?"
+  local caretX end=$((field[0] + full[1] + full[0]))
+  caretX=$(caret)
+  [[ $caretX ]] || fail "the caret does not blink after the full-width $letters at $size"
+  ((caretX >= end - 6 && caretX <= end + 6)) ||
+    fail "the caret blinks at x $caretX, the full-width $letters ends at x $end ($size)"
+  echo "$size: the full-width $letters is ${full[0]} pixels wide (${half[0]} without the mode), the caret at its end"
+
+  # Back to the keyboard's forms for the rounds that follow: the mode is fcitx5's, not the window's.
+  xdotool key shift+space
+  xdotool key Return
+  sleep 1.2
+  shot "$size-full-width-$letters-redeemed"
+  grep -q 'JIAYE1970' "$work/game/Host/Ledger.json" 2>/dev/null || fail "the full-width $letters is not the code at $size"
+  grab_corner "$work/after-redeem.png"
+  differs "$work/uncovered.png" "$work/after-redeem.png" && fail "a notice answers the full-width $letters at $size"
+  close_game
+  in_storeroom "$work/game" 天使基金卡 || fail "the goods of the full-width $letters are not in the save at $size"
+  ((++passed))
+}
+
+# Spells a code in the pinyin mode: the letters are a composition until Return commits them as they were typed, then a
+# space if asked, then the digits. With a name, a picture of the composition and its candidates is kept.
+spell_code() {
+  typed "$1"
+  [[ $(candidates) ]] || fail "pinyin does not compose $1"
+  [[ -z ${3:-} ]] || shot "$3-composition"
+  xdotool key Return
+  sleep 0.3
+  [[ -z $(candidates) ]] || fail "the candidate window stays open after Return commits $1"
+  [[ -z $2 ]] || xdotool key space
+  typed 1970
+}
+
+# Where the text of a field picture lies, from the picture of the empty field: its width and its x in the field.
+ink() {
+  convert "$work/empty.png" "$1" -compose difference -composite -fuzz 15% -trim -format '%w %X' info: | tr -d +
+}
+
 play 540x960
 click_while_composing 540x960
+full_width 540x960 JIAYE ''
+full_width 540x960 jiaye ' '
 play 1080x2400
 echo "$passed passed, 0 failed"
