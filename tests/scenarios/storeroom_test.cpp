@@ -370,6 +370,22 @@ class DeliveryStory : public TimeBackVisit {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << book.substr(0, book.size() / 2);
   }
 
+  // A file that the game cannot read: larger than any it writes, by 300 MiB that take no room on the disk.
+  static void GrowPastReading(std::string_view file) {
+    const std::string path = GlobalData::SaveFilePath(file);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) + (size_t{300} << 20));
+  }
+
+  // A new game in place of the saved one, saved once.
+  void StartOver() {
+    Launch();
+    Click("StartScene/btnStart");
+    Choose("确定");
+    StartNewGame("btneasy");
+    DismissDialogs();
+    Player().SaveData();
+  }
+
   void SupplyOrders() {
     DismissDialogs();
     Click("HomeFrame/Buttons/btnStoreroom");
@@ -514,12 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
         Story{"cards carried over into a new game",
               [](DeliveryStory& s) {
                 for (const char* product : {"103", "104", "105"}) s.Buy(product);
-                s.Launch();
-                s.Click("StartScene/btnStart");
-                s.Choose("确定");
-                s.StartNewGame("btneasy");
-                s.DismissDialogs();
-                Player().SaveData();
+                s.StartOver();
               },
               {{Unit::NiushiCard, 1, 1}, {Unit::XiongshiCard, 1, 1}, {Unit::Treasurecard, 1, 1}}},
         Story{"a journey of no days",
@@ -584,12 +595,7 @@ INSTANTIATE_TEST_SUITE_P(
         Story{"cards of every kind carried over into a new game, and a journey in it",
               [](DeliveryStory& s) {
                 for (const char* product : {"103", "106", "107", "108", "108", "109"}) s.Buy(product);
-                s.Launch();
-                s.Click("StartScene/btnStart");
-                s.Choose("确定");
-                s.StartNewGame("btneasy");
-                s.DismissDialogs();
-                Player().SaveData();
+                s.StartOver();
                 EXPECT_EQ(Player().GetCollectNum(Unit::angelmoney), 1);
                 // Past the tutorial, which holds the clock.
                 for (int step = 0; step < 4; ++step) Player().unLockManage->StepGuide();
@@ -752,21 +758,15 @@ INSTANTIATE_TEST_SUITE_P(
         Story{"a game's file that cannot be read, and a new game",
               [](DeliveryStory& s) {
                 s.Report("x1", "104");
-                const std::string path = GlobalData::SaveFilePath(FileName::SaveFile);
-                std::filesystem::resize_file(path, std::filesystem::file_size(path) + (size_t{300} << 20));
-                s.Launch();
-                s.Click("StartScene/btnStart");
-                s.Choose("确定");
-                s.StartNewGame("btneasy");
-                s.DismissDialogs();
-                Player().SaveData();
+                s.GrowPastReading(FileName::SaveFile);
+                s.StartOver();
               },
               {{Unit::XiongshiCard, 1, 1}}},
         Story{"a book that cannot be read",
               [](DeliveryStory& s) {
                 s.Report("x1", "104");
+                s.GrowPastReading(FileName::DeliveryFile);
                 const std::string path = GlobalData::SaveFilePath(FileName::DeliveryFile);
-                std::filesystem::resize_file(path, std::filesystem::file_size(path) + (size_t{300} << 20));
                 s.Continue();
                 ASSERT_TRUE(s.game->IsShown("HomeFrame/Buttons"));
                 s.PassDays(1);
