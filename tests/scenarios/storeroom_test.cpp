@@ -755,6 +755,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  });
               },
               {{Unit::XiongshiCard, 2, 2}}},
+        Story{"a death at the first save after a restore, which keeps the damaged file aside",
+              [](DeliveryStory& s) {
+                s.Buy("106");
+                s.RestoreTheBackup();
+                const auto restoreIfAsked = [&] {
+                  if (s.Dialog() == "上次保存数据异常尝试还原") s.Choose("确定");
+                };
+                s.DieAtEveryFile(
+                    [&] {
+                      restoreIfAsked();
+                      s.Report("x1", "104");
+                    },
+                    [&](int) {
+                      restoreIfAsked();
+                      s.Report("x1", "104");
+                      EXPECT_EQ(Player().GetCollectNum(Unit::XiongshiCard), 1);
+                      EXPECT_EQ(Player().GetCollectNum(Unit::angelmoney), 1);
+                    });
+                EXPECT_EQ(ReadWholeFile(GlobalData::SaveFilePath(FileName::SaveFile) + ".damaged"), "garbage");
+              },
+              {{Unit::XiongshiCard, 1, 1}, {Unit::angelmoney, 1, 1}}},
         Story{"a game's file that cannot be read, and a new game",
               [](DeliveryStory& s) {
                 s.Report("x1", "104");
