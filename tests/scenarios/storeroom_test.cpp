@@ -340,6 +340,14 @@ class DeliveryStory : public TimeBackVisit {
     DismissDialogs();
   }
 
+  // Buys a treasure card, and uses it so many days later.
+  void UseTheTreasureCard(int daysLater) {
+    Buy("105");
+    PassDays(daysLater);
+    OpenStoreroom();
+    Use(Unit::Treasurecard);
+  }
+
   void PassDaysUntilTheAuctionOpens() {
     while (!AuctionCalendar::IsOpen(Player().GameTime())) PassDays(1);
   }
@@ -613,9 +621,7 @@ INSTANTIATE_TEST_SUITE_P(
                {Unit::timeback, 1, 1}}},
         Story{"a treasure card's lot, and a quit or a death as the sale starts",
               [](DeliveryStory& s) {
-                s.Buy("105");
-                s.OpenStoreroom();
-                s.Use(Unit::Treasurecard);
+                s.UseTheTreasureCard(0);
                 s.PassDaysUntilTheAuctionOpens();
                 s.DieAtEveryFile(
                     [&] { s.StartTheAuction(); },
@@ -626,11 +632,8 @@ INSTANTIATE_TEST_SUITE_P(
               [](DeliveryStory&) { EXPECT_TRUE(DeliveryStory::OffersTheTreasure()); }},
         Story{"a treasure card used and undone by a journey",
               [](DeliveryStory& s) {
-                s.Buy("105");
                 s.Buy("108");
-                s.PassDays(2);
-                s.OpenStoreroom();
-                s.Use(Unit::Treasurecard);
+                s.UseTheTreasureCard(2);
                 s.GoBack(1);
               },
               {{Unit::Treasurecard, 1, 1}, {Unit::timeback, 0, 0}},
@@ -719,11 +722,8 @@ INSTANTIATE_TEST_SUITE_P(
               {{Unit::angelmoney, 5, 5}, {Unit::Revenue, 3, -1}, {Unit::WarehouseCard, 2, -1}, {Unit::timeback, 0, 0}}},
         Story{"a damaged book and a treasure card undone by a journey",
               [](DeliveryStory& s) {
-                s.Buy("105");
                 s.Buy("108");
-                s.PassDays(3);
-                s.OpenStoreroom();
-                s.Use(Unit::Treasurecard);
+                s.UseTheTreasureCard(3);
                 s.CutTheBook();
                 s.Continue();
                 s.GoBack(2);
@@ -732,10 +732,7 @@ INSTANTIATE_TEST_SUITE_P(
               [](DeliveryStory&) { EXPECT_FALSE(DeliveryStory::OwesTheTreasure()); }},
         Story{"a damaged book and a treasure card undone by a restore",
               [](DeliveryStory& s) {
-                s.Buy("105");
-                s.PassDays(3);
-                s.OpenStoreroom();
-                s.Use(Unit::Treasurecard);
+                s.UseTheTreasureCard(3);
                 s.CutTheBook();
                 s.RestoreTheBackup();
                 s.PassDays(1);
