@@ -793,5 +793,49 @@ INSTANTIATE_TEST_SUITE_P(
               },
               {{Unit::XiongshiCard, 1, 1}}}));
 
+// Each file of the save folder in turn, that cannot be written or that is damaged. Whichever it is, the game starts,
+// and each order is held once.
+class EachSaveFile : public DeliveryStory, public testing::WithParamInterface<std::string_view> {
+ protected:
+  void ExpectBearCards(int cards) {
+    Continue();
+    EXPECT_EQ(Player().GetCollectNum(Unit::XiongshiCard), cards);
+    EXPECT_EQ(Player().achieves.GetCardNum(Unit::XiongshiCard), cards);
+  }
+};
+
+TEST_P(EachSaveFile, ThatCannotBeWrittenLosesNoOrderAndDoublesNone) {
+  ContinueFrom();
+  Block(GetParam());
+  Report("x1", "104");
+  DismissDialogs();
+  Unblock(GetParam());
+  Continue();
+  Report("x1", "104");  // The platform brings the order again, whether or not it heard the confirmation.
+  PassDays(1);
+  ExpectBearCards(1);
+}
+
+TEST_P(EachSaveFile, ThatIsDamagedIsKeptAsideAndLosesNoOrder) {
+  ContinueFrom();
+  Report("x1", "104");
+  PassDays(1);
+  const std::string path = GlobalData::SaveFilePath(GetParam());
+  std::ofstream(path, std::ios::trunc) << "garbage";
+  Continue();
+  if (Dialog() == "上次保存数据异常尝试还原") Choose("确定");
+  ASSERT_TRUE(game->IsShown("HomeFrame/Buttons"));
+  Report("x1", "104");
+  Report("x2", "104");
+  PassDays(1);
+  EXPECT_EQ(ReadWholeFile(path + ".damaged"), "garbage");
+  ExpectBearCards(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachSaveFile,
+                         testing::Values(FileName::DeliveryFile, FileName::SaveFile, FileName::BankFile,
+                                         FileName::SettingFile),
+                         [](const testing::TestParamInfo<std::string_view>& file) { return std::string(file.param); });
+
 }  // namespace
 }  // namespace jiaye
